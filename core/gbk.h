@@ -1,0 +1,19 @@
+// Conversion between the GBK files of the game server and the UTF-8 text used
+// inside the program. The only place that talks to the platform's converter.
+// Both directions use GB18030, which writes every GBK character with its GBK
+// bytes and can still hold any character that GBK lacks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+// Decodes file bytes to UTF-8. Bytes that are not valid become U+FFFD; never throws.
+std::string BytesToText(std::string_view bytes);
+
+// Encodes UTF-8 text to file bytes, without terminator or byte-order mark.
+// Malformed UTF-8 sequences become "?".
+std::string TextToBytes(std::string_view text);
+
+}  // namespace kestrune

@@ -1,0 +1,21 @@
+// The two server list files: the MapInfo file and the monster export (GBK, read only).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrune {
+
+// The map item a MapInfo line holds, if any.
+std::optional<std::string> MapListItemFromLine(std::string_view line);
+
+// The monster name of an export line; none for an empty line.
+std::optional<std::string> MonsterNameFromLine(std::string_view line);
+
+// The items in file order, or nothing when the file cannot be opened.
+std::optional<std::vector<std::string>> ReadMapListItems(std::string_view path);
+std::optional<std::vector<std::string>> ReadMonsterNames(std::string_view path);
+
+}  // namespace kestrune

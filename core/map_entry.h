@@ -1,0 +1,19 @@
+// Map list items: the map file name and the map name they carry.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+struct MapEntry {
+    std::string MapFile;  // base name of the ".MAP" file, may be empty
+    std::string MapName;  // name written into spawn lines; empty only with MapFile
+};
+
+MapEntry ParseMapEntry(std::string_view item);
+
+// folder + mapFile + ".MAP", joined as they stand.
+std::string MapFilePath(std::string_view folder, std::string_view mapFile);
+
+}  // namespace kestrune

@@ -1,0 +1,25 @@
+// Numbers read from texts and fields, and the program's integer conversion rule.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+// The leading decimal number of the text, independent of the locale; 0 when
+// there is none ("12abc" gives 12, "" gives 0).
+double TextToNumber(std::string_view text);
+
+// Integers as plain decimal; a fraction as the shortest decimal that reads back
+// to the same value.
+std::string NumberToText(double value);
+
+// Truncates toward zero to a 64-bit integer and keeps its low 32 bits, read as signed.
+std::int32_t TruncateToInt32(double value);
+
+// Comparisons against a fixed bound count values within 1e-7 of it as equal.
+bool IsBelow(double value, double bound);
+bool IsAbove(double value, double bound);
+
+}  // namespace kestrune

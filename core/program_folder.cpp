@@ -1,0 +1,1 @@
+#include "core/program_folder.h"

@@ -1,0 +1,32 @@
+// A fresh folder for one test, removed with everything in it afterwards.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrune::testing {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder's path, without a trailing separator.
+    const std::string& path() const { return path_; }
+
+    // path() + separator + name.
+    std::string file(std::string_view name) const;
+
+    // Writes the bytes to `name` inside the folder and returns the file's path.
+    std::string write(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::string path_;
+};
+
+// All bytes of a file; fails the calling test when the file cannot be read.
+std::string ReadBytes(std::string_view path);
+
+}  // namespace kestrune::testing

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/gbk.h"
+
 namespace kestrune {
 
 namespace fs = std::filesystem;
@@ -48,6 +50,28 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
         return std::nullopt;
     }
     return bytes;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(std::string_view path) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return SplitLines(BytesToText(*bytes));
 }
 
 }  // namespace kestrune

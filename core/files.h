@@ -2,10 +2,12 @@
 // File names inside the program are UTF-8 text like every other text.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kestrune {
@@ -38,9 +40,46 @@ struct WriteOutcome {
     std::string reason;  // why the write failed, for the user
 };
 
+// The file-system steps of one whole-file write, in the order WriteWholeFile
+// takes them. Tests replace them to make any step fail.
+class FileWriteSteps {
+public:
+    virtual ~FileWriteSteps() = default;
+    // Creates `path` as a new file open for writing; fails when it exists.
+    virtual std::error_code CreateNew(const std::filesystem::path& path) = 0;
+    // Writes all bytes to the file that CreateNew made.
+    virtual std::error_code Write(std::string_view bytes) = 0;
+    // Flushes and closes that file; called once after a successful CreateNew.
+    virtual std::error_code Close() = 0;
+    // Gives `from` the name `to`, replacing a file of that name.
+    virtual std::error_code Rename(const std::filesystem::path& from,
+                                   const std::filesystem::path& to) = 0;
+    virtual void Remove(const std::filesystem::path& path) = 0;
+};
+
+// The steps on the real file system.
+class DiskFileWriteSteps : public FileWriteSteps {
+public:
+    DiskFileWriteSteps() = default;
+    ~DiskFileWriteSteps() override;
+    DiskFileWriteSteps(const DiskFileWriteSteps&) = delete;
+    DiskFileWriteSteps& operator=(const DiskFileWriteSteps&) = delete;
+
+    std::error_code CreateNew(const std::filesystem::path& path) override;
+    std::error_code Write(std::string_view bytes) override;
+    std::error_code Close() override;
+    std::error_code Rename(const std::filesystem::path& from,
+                           const std::filesystem::path& to) override;
+    void Remove(const std::filesystem::path& path) override;
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
 // Creates or replaces the file with exactly these bytes. The bytes go to a
 // temporary file beside the target, which then takes the target's name, so a
-// failed write leaves any existing file as it was.
+// failed write leaves any existing file as it was and no temporary file behind.
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes);
+WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileWriteSteps& steps);
 
 }  // namespace kestrune

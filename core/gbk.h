@@ -9,11 +9,13 @@
 
 namespace kestrune {
 
-// Decodes file bytes to UTF-8. Bytes that are not valid become U+FFFD; never throws.
+// Decodes file bytes to UTF-8. Each byte that does not start a valid character
+// becomes U+FFFD and decoding goes on with the next byte. Throws only when the
+// platform has no GB18030 converter at all.
 std::string BytesToText(std::string_view bytes);
 
 // Encodes UTF-8 text to file bytes, without terminator or byte-order mark.
-// Malformed UTF-8 sequences become "?".
+// Each byte of a malformed UTF-8 sequence becomes "?".
 std::string TextToBytes(std::string_view text);
 
 }  // namespace kestrune

@@ -1,1 +1,200 @@
 #include "core/ini.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "core/files.h"
+#include "core/gbk.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kDefaultLineBreak = "\r\n";
+
+// One line of the file's bytes and the line break that ends it ("" for a last
+// line without one).
+struct RawLine {
+    std::string content;
+    std::string lineBreak;
+};
+
+std::vector<RawLine> SplitRawLines(std::string_view bytes) {
+    std::vector<RawLine> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        std::size_t breakLength = end < bytes.size() ? 1 : 0;
+        if (bytes.substr(end, 2) == "\r\n") {
+            breakLength = 2;
+        }
+        lines.push_back(
+            {std::string(bytes.substr(0, end)), std::string(bytes.substr(end, breakLength))});
+        bytes.remove_prefix(end + breakLength);
+    }
+    return lines;
+}
+
+std::string JoinRawLines(const std::vector<RawLine>& lines) {
+    std::string bytes;
+    for (const RawLine& line : lines) {
+        bytes += line.content;
+        bytes += line.lineBreak;
+    }
+    return bytes;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    a = TrimBlanks(a);
+    b = TrimBlanks(b);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// The name in a section line such as "[ Server ]", or nothing for other lines.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = TrimBlanks(line);
+    const std::size_t close = line.find(']');
+    if (line.empty() || line.front() != '[' || close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return TrimBlanks(line.substr(1, close - 1));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The key and value of a "key = value" line, or nothing for a line without "=".
+std::optional<KeyLine> ParseKeyLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return KeyLine{TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))};
+}
+
+std::string_view WithoutQuotes(std::string_view value) {
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
+    return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
+// Where a key is, or would go, among the lines of a file.
+struct KeyPlace {
+    std::optional<std::size_t> sectionLine;  // the first section of that name
+    std::optional<std::size_t> keyLine;      // the key's first line in that section
+    std::size_t sectionEnd = 0;              // the line after the section's last non-blank line
+    std::string value;                       // the key's value, decoded
+};
+
+KeyPlace FindKey(const std::vector<RawLine>& lines, std::string_view section,
+                 std::string_view key) {
+    KeyPlace place;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Names are compared on decoded text: a GBK character may end in "[" or "]".
+        const std::string line = BytesToText(lines[i].content);
+        if (const auto name = SectionName(line)) {
+            if (place.sectionLine) {
+                break;
+            }
+            if (SameName(*name, section)) {
+                place.sectionLine = i;
+                place.sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (!place.sectionLine) {
+            continue;
+        }
+        if (!TrimBlanks(line).empty()) {
+            place.sectionEnd = i + 1;
+        }
+        const auto entry = ParseKeyLine(line);
+        if (entry && !place.keyLine && SameName(entry->key, key)) {
+            place.keyLine = i;
+            place.value = WithoutQuotes(entry->value);
+        }
+    }
+    return place;
+}
+
+// The line break the file already uses, so added lines match it.
+std::string_view FileLineBreak(const std::vector<RawLine>& lines) {
+    for (const RawLine& line : lines) {
+        if (!line.lineBreak.empty()) {
+            return line.lineBreak;
+        }
+    }
+    return kDefaultLineBreak;
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string IniValue(std::string_view iniBytes, std::string_view section, std::string_view key) {
+    return FindKey(SplitRawLines(iniBytes), section, key).value;
+}
+
+std::optional<std::string> WithIniValue(std::string_view iniBytes, std::string_view section,
+                                        std::string_view key, std::string_view value) {
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+        return std::nullopt;
+    }
+    std::vector<RawLine> lines = SplitRawLines(iniBytes);
+    const KeyPlace place = FindKey(lines, section, key);
+    const std::string lineBreak(FileLineBreak(lines));
+    const std::string keyLine = TextToBytes(std::string(key) + "=" + std::string(value));
+    if (place.keyLine) {
+        lines[*place.keyLine].content = keyLine;
+        return JoinRawLines(lines);
+    }
+    std::vector<RawLine> added;
+    if (!place.sectionLine) {
+        added.push_back({TextToBytes("[" + std::string(section) + "]"), lineBreak});
+    }
+    added.push_back({keyLine, lineBreak});
+    // After the section's last entry, or after the file's last line, which then
+    // needs a line break of its own.
+    const std::size_t insertAt = place.sectionLine ? place.sectionEnd : lines.size();
+    if (insertAt > 0 && lines[insertAt - 1].lineBreak.empty()) {
+        lines[insertAt - 1].lineBreak = lineBreak;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), added.begin(), added.end());
+    return JoinRawLines(lines);
+}
+
+std::string ReadIniItem(std::string_view path, std::string_view section, std::string_view key) {
+    return IniValue(ReadWholeFile(path).value_or(""), section, key);
+}
+
+bool WriteIniItem(std::string_view path, std::string_view section, std::string_view key,
+                  std::string_view value) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(PathFromText(path), error);
+    const std::optional<std::string> old = exists ? ReadWholeFile(path) : std::string();
+    if (!old) {
+        return false;  // replacing a file we could not read would lose its other entries
+    }
+    const std::optional<std::string> updated = WithIniValue(*old, section, key, value);
+    return updated && WriteWholeFile(path, *updated).ok;
+}
+
+}  // namespace kestrune

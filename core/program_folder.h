@@ -1,6 +1,7 @@
 // The folder of the running program, where the settings file lives.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kestrune {
@@ -8,7 +9,8 @@ namespace kestrune {
 // The program's folder, without a trailing separator.
 std::string ProgramFolder();
 
-// Points ProgramFolder elsewhere while the object lives; for tests.
+// Points ProgramFolder elsewhere while the object lives; for tests. Nests:
+// the folder in force before comes back when the object goes.
 class ScopedProgramFolder {
 public:
     explicit ScopedProgramFolder(std::string folder);
@@ -17,7 +19,7 @@ public:
     ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
 
 private:
-    std::string previous_;
+    std::optional<std::string> previous_;
 };
 
 }  // namespace kestrune

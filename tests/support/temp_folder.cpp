@@ -26,7 +26,9 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ignored);
 }
 
-std::string TempFolder::file(std::string_view name) const { return JoinPath(path_, name); }
+std::string TempFolder::file(std::string_view name) const {
+    return JoinPath(path_, name);
+}
 
 std::string TempFolder::write(std::string_view name, std::string_view bytes) const {
     const std::string target = file(name);

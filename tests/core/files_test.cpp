@@ -1,0 +1,164 @@
+#include "core/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/support/failing_write_steps.h"
+#include "tests/support/gbk_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace kestrune {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FailingWriteSteps;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteStep;
+using Lines = std::vector<std::string>;
+
+// The names of the files in a folder, to see that nothing was left behind.
+std::vector<std::string> NamesIn(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(PathFromText(folder.path()))) {
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SplitLines, EveryLineBreakEndsALine) {
+    struct Case {
+        std::string_view text;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\n", {""}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitLines(c.text), c.expected);
+    }
+}
+
+TEST(ReadTextLines, DecodesTheGbkLinesOfAFile) {
+    TempFolder folder;
+    const std::string path = testing::WriteGbkFile(folder, "list.txt", "尸王殿\r\n[乚 亅]\nlast");
+    EXPECT_EQ(ReadTextLines(path), Lines({"尸王殿", "[乚 亅]", "last"}));
+}
+
+TEST(ReadTextLines, OpensAnEmptyFileButNoMissingFileOrFolder) {
+    TempFolder folder;
+    EXPECT_EQ(ReadTextLines(folder.write("empty.txt", "")), Lines());
+    EXPECT_EQ(ReadTextLines(folder.file("missing.txt")), std::nullopt);
+    EXPECT_EQ(ReadTextLines(folder.path()), std::nullopt);
+    EXPECT_EQ(ReadTextLines(""), std::nullopt);
+}
+
+TEST(ReadWholeFile, ReadsEveryByte) {
+    TempFolder folder;
+    const std::string bytes("a\0\xFF\r\n", 5);
+    EXPECT_EQ(ReadWholeFile(folder.write("data.bin", bytes)), bytes);
+    EXPECT_EQ(ReadWholeFile(folder.file("missing")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.path()), std::nullopt);
+}
+
+TEST(JoinPath, PutsThePlatformSeparatorBetween) {
+    EXPECT_EQ(JoinPath("dir", "刷怪工具.ini"),
+              std::string("dir") + kPathSeparator + "刷怪工具.ini");
+}
+
+TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
+    TempFolder folder;
+    const std::string path = folder.file("刷怪.txt");
+    const std::string bytes("line\r\n\0\xFF", 8);
+    ASSERT_TRUE(WriteWholeFile(path, bytes).ok);
+    EXPECT_EQ(ReadBytes(path), bytes);
+    ASSERT_TRUE(WriteWholeFile(path, "short").ok);
+    EXPECT_EQ(ReadBytes(path), "short");
+    ASSERT_TRUE(WriteWholeFile(path, "").ok);
+    EXPECT_EQ(ReadBytes(path), "");
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"刷怪.txt"});
+}
+
+TEST(WriteWholeFile, FailsClearlyWhereNoFileCanBeWritten) {
+    TempFolder folder;
+    fs::create_directory(PathFromText(folder.file("sub")));
+    struct Case {
+        std::string path;
+        std::string_view reasonHolds;
+    };
+    const Case cases[] = {
+        {folder.file("missing") + kPathSeparator + "a.txt", "No such file or directory"},
+        {folder.file("sub"), "Is a directory"},
+        {"", "no file name"},
+        {folder.path() + kPathSeparator, "no file name"},
+    };
+    for (const Case& c : cases) {
+        const WriteOutcome outcome = WriteWholeFile(c.path, "x");
+        EXPECT_FALSE(outcome.ok) << c.path;
+        EXPECT_NE(outcome.reason.find(c.reasonHolds), std::string::npos) << outcome.reason;
+    }
+    EXPECT_TRUE(fs::is_directory(PathFromText(folder.file("sub"))));
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"sub"});
+}
+
+TEST(WriteWholeFile, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    struct Case {
+        WriteStep step;
+        std::errc error;
+        std::string_view reasonHolds;
+    };
+    const Case cases[] = {
+        {WriteStep::CreateNew, std::errc::permission_denied, "cannot create a file in"},
+        {WriteStep::CreateNew, std::errc::read_only_file_system, "Read-only file system"},
+        {WriteStep::Write, std::errc::no_space_on_device, "No space left on device"},
+        {WriteStep::Close, std::errc::io_error, "cannot write"},
+        {WriteStep::Rename, std::errc::permission_denied, "cannot replace"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.write("spawn.txt", "old bytes");
+        FailingWriteSteps steps(c.step, c.error);
+        const WriteOutcome outcome = WriteWholeFile(path, "new bytes, longer than the old", steps);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_NE(outcome.reason.find(c.reasonHolds), std::string::npos) << outcome.reason;
+        EXPECT_EQ(ReadBytes(path), "old bytes");
+        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"spawn.txt"}) << outcome.reason;
+    }
+}
+
+TEST(WriteWholeFile, TriesAnotherTemporaryNameWhenOneIsTaken) {
+    // Refuses the first temporary name as taken, then behaves like the disk.
+    class OneNameTaken : public DiskFileWriteSteps {
+    public:
+        std::error_code CreateNew(const fs::path& path) override {
+            if (refused_.empty()) {
+                refused_ = path;
+                return std::make_error_code(std::errc::file_exists);
+            }
+            EXPECT_NE(path, refused_);
+            return DiskFileWriteSteps::CreateNew(path);
+        }
+
+    private:
+        fs::path refused_;
+    };
+    TempFolder folder;
+    OneNameTaken steps;
+    ASSERT_TRUE(WriteWholeFile(folder.file("a.txt"), "x", steps).ok);
+    EXPECT_EQ(ReadBytes(folder.file("a.txt")), "x");
+}
+
+}  // namespace
+}  // namespace kestrune

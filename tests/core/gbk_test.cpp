@@ -1,0 +1,65 @@
+#include "core/gbk.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrune {
+namespace {
+
+TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
+    struct Case {
+        std::string_view text, bytes;
+    };
+    const Case cases[] = {
+        {"Server=1", "Server=1"},
+        {"尸王殿", "\xCA\xAC\xCD\xF5\xB5\xEE"},
+        // Characters whose second byte is "[", "\", "]" or "|".
+        {"乕乗乚亅", "\x81\x5B\x81\x5C\x81\x5D\x81\x7C"},
+        {"€", "\xA2\xE3"},
+        // Not in GBK, kept by GB18030's four-byte form.
+        {"😀", "\x94\x39\xFC\x36"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextToBytes(c.text), c.bytes) << c.text;
+        EXPECT_EQ(BytesToText(c.bytes), c.text) << c.text;
+    }
+}
+
+TEST(Gbk, InvalidBytesDecodeToReplacementCharactersAndDecodingGoesOn) {
+    struct Case {
+        std::string_view bytes, text;
+    };
+    const Case cases[] = {
+        {"a\x80z", "a\uFFFDz"},
+        {"a\xFFz", "a\uFFFDz"},
+        {"a\x81", "a\uFFFD"},
+        {"\x81\r\n[1 A]", "\uFFFD\r\n[1 A]"},
+        {"\x81\x30\x81", "\uFFFD0\uFFFD"},
+        {"\xFF\xFF\xCA\xAC", "\uFFFD\uFFFD尸"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BytesToText(c.bytes), c.text);
+    }
+}
+
+TEST(Gbk, MalformedUtf8EncodesAsQuestionMarks) {
+    EXPECT_EQ(TextToBytes("a\xC3"), "a?");
+    EXPECT_EQ(TextToBytes("a\xFFz"), "a?z");
+    EXPECT_EQ(TextToBytes("\xE5\xB0尸"), "??\xCA\xAC");
+}
+
+TEST(Gbk, ConvertsTextsLargerThanOneBuffer) {
+    std::string text;
+    std::string bytes;
+    for (int i = 0; i < 5000; ++i) {
+        text += "尸a";
+        bytes +=
+            "\xCA\xAC"
+            "a";
+    }
+    EXPECT_EQ(TextToBytes(text), bytes);
+    EXPECT_EQ(BytesToText(bytes), text);
+}
+
+}  // namespace
+}  // namespace kestrune

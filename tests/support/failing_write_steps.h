@@ -1,0 +1,33 @@
+// File-system steps for WriteWholeFile that fail at a chosen step, so tests can
+// meet a full disk, a read-only folder or a failed rename without setting them up.
+#pragma once
+
+#include <system_error>
+
+#include "core/files.h"
+
+namespace kestrune::testing {
+
+enum class WriteStep { CreateNew, Write, Close, Rename };
+
+// Runs every step on the real file system except `failing`, which returns
+// `error`. A failing Write first writes half of its bytes, as a disk that
+// fills up part-way does.
+class FailingWriteSteps : public DiskFileWriteSteps {
+public:
+    FailingWriteSteps(WriteStep failing, std::errc error) : failing_(failing), error_(error) {}
+
+    std::error_code CreateNew(const std::filesystem::path& path) override;
+    std::error_code Write(std::string_view bytes) override;
+    std::error_code Close() override;
+    std::error_code Rename(const std::filesystem::path& from,
+                           const std::filesystem::path& to) override;
+
+private:
+    std::error_code Fail() const { return std::make_error_code(error_); }
+
+    WriteStep failing_;
+    std::errc error_;
+};
+
+}  // namespace kestrune::testing

@@ -1,0 +1,11 @@
+#include "tests/support/gbk_file.h"
+
+#include "core/gbk.h"
+
+namespace kestrune::testing {
+
+std::string WriteGbkFile(const TempFolder& folder, std::string_view name, std::string_view text) {
+    return folder.write(name, TextToBytes(text));
+}
+
+}  // namespace kestrune::testing

@@ -18,6 +18,8 @@ struct MapGrid {
 std::optional<MapGrid> MapGridFromBytes(std::string_view fileBytes);
 
 // Reads the map file at `path`, or gives nothing when it is missing or not a map.
+// Where letter case counts in file names, a file whose name differs from the asked
+// one only in ASCII letter case is read in its place (see FindMapFile).
 std::optional<MapGrid> LoadMapGrid(std::string_view path);
 
 }  // namespace kestrune

@@ -1,0 +1,65 @@
+#include "tools/allocation_meter.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Counted in the sizes that malloc reserves, which may exceed those asked for.
+std::atomic<std::size_t> bytesInUse{0};
+std::atomic<std::size_t> peakInUse{0};
+
+void* CountedAllocate(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    const std::size_t now = bytesInUse += malloc_usable_size(block);
+    for (std::size_t peak = peakInUse; now > peak && !peakInUse.compare_exchange_weak(peak, now);) {
+    }
+    return block;
+}
+
+void CountedFree(void* block) noexcept {
+    if (block != nullptr) {
+        bytesInUse -= malloc_usable_size(block);
+        std::free(block);
+    }
+}
+
+}  // namespace
+
+// The array and no-throw forms of the standard library call these.
+void* operator new(std::size_t size) {
+    return CountedAllocate(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAllocate(size);
+}
+void operator delete(void* block) noexcept {
+    CountedFree(block);
+}
+void operator delete[](void* block) noexcept {
+    CountedFree(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    CountedFree(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    CountedFree(block);
+}
+
+namespace kestrune::tools {
+
+AllocationMeter::AllocationMeter() : start_(bytesInUse) {
+    peakInUse = start_;
+}
+
+std::size_t AllocationMeter::peakBytes() const {
+    return peakInUse - start_;
+}
+
+}  // namespace kestrune::tools

@@ -1,0 +1,38 @@
+#include "tools/map_file_writer.h"
+
+#include <string_view>
+
+namespace kestrune::tools {
+
+namespace {
+
+constexpr std::string_view kTitle = "Legend of mir";
+constexpr std::size_t kTitleOffset = 5;
+constexpr char kBlocked = static_cast<char>(0x80);
+
+void PutUint16(std::string& bytes, std::size_t offset, std::uint16_t value) {
+    bytes[offset] = static_cast<char>(value & 0xFF);
+    bytes[offset + 1] = static_cast<char>(value >> 8);
+}
+
+}  // namespace
+
+std::string MapFileBytes(std::uint16_t width, std::uint16_t height,
+                         const std::function<bool(int x, int y)>& blocked) {
+    std::string bytes(MapCellOffset(width, 0, height), '\0');
+    PutUint16(bytes, 0, width);
+    PutUint16(bytes, 2, height);
+    bytes.replace(kTitleOffset, kTitle.size(), kTitle);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (blocked(x, y)) {
+                bytes[MapCellOffset(static_cast<std::size_t>(x), static_cast<std::size_t>(y),
+                                    height) +
+                      1] = kBlocked;
+            }
+        }
+    }
+    return bytes;
+}
+
+}  // namespace kestrune::tools

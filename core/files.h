@@ -25,14 +25,16 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // True when a regular file exists at `path`.
 bool FileExists(std::string_view path);
 
-// All bytes of the file, or nothing when it cannot be opened or read.
+// All bytes of the file, or nothing when it cannot be opened or read (a folder
+// cannot). Files are opened for reading only, so read-only files are read too.
 std::optional<std::string> ReadWholeFile(std::string_view path);
 
 // Lines of a text: CR LF, LF and a lone CR each end a line; a last line without
 // a line break counts, nothing after the last line break does.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// The lines of a GBK text file, decoded, or nothing when it cannot be opened or read.
+// The lines of a GBK text file, decoded, or nothing when it cannot be opened or
+// read. An empty file has no lines.
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view path);
 
 struct WriteOutcome {

@@ -8,7 +8,7 @@ namespace kestrune {
 
 namespace {
 
-const std::string kTab = CharFromCode(9);
+constexpr std::string_view kTab = "\t";  // character code 9
 
 bool IsBlankAt(std::string_view text, int position) {
     const std::string character = MiddleOfText(text, position, 1);

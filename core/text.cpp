@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace kestrune {
 
@@ -10,17 +11,22 @@ bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Byte offset where the character at 1-based `position` begins; the text's size
-// when the position lies past its last character. Positions below 1 count as 1.
-std::size_t ByteOffsetOf(std::string_view text, int position) {
+// Byte offset just past the first `count` characters, or the text's size when
+// it has fewer.
+std::size_t SkipCharacters(std::string_view text, std::int64_t count) {
     std::size_t offset = 0;
-    for (int i = 1; i < position && offset < text.size(); ++i) {
+    for (std::int64_t i = 0; i < count && offset < text.size(); ++i) {
         ++offset;
         while (offset < text.size() && IsContinuationByte(text[offset])) {
             ++offset;
         }
     }
     return offset;
+}
+
+// Byte offset where the character at 1-based `position` (1 or more) begins.
+std::size_t ByteOffsetOf(std::string_view text, int position) {
+    return SkipCharacters(text, std::int64_t{position} - 1);
 }
 
 // The number of characters that begin before byte `offset`. A character begins
@@ -42,7 +48,7 @@ std::string_view CharacterRange(std::string_view text, int start, int length) {
     }
     start = std::max(start, 1);
     const std::size_t begin = ByteOffsetOf(text, start);
-    const std::size_t end = begin + ByteOffsetOf(text.substr(begin), length + 1);
+    const std::size_t end = begin + SkipCharacters(text.substr(begin), length);
     return text.substr(begin, end - begin);
 }
 
@@ -121,7 +127,7 @@ std::string ReplaceInText(std::string_view text, int start, int length,
                           std::string_view replacement) {
     start = std::max(start, 1);
     const std::size_t begin = ByteOffsetOf(text, start);
-    const std::size_t end = begin + ByteOffsetOf(text.substr(begin), std::max(length, 0) + 1);
+    const std::size_t end = begin + SkipCharacters(text.substr(begin), std::max(length, 0));
     std::string replaced(text.substr(0, begin));
     replaced += replacement;
     replaced += text.substr(end);

@@ -48,6 +48,14 @@ std::error_code CreateTemporaryBeside(const fs::path& target, FileWriteSteps& st
     return error;
 }
 
+// Writes the bytes to the new file and closes it, closing it even when the
+// write failed; the first error counts.
+std::error_code WriteAndClose(FileWriteSteps& steps, std::string_view bytes) {
+    const std::error_code writeError = steps.Write(bytes);
+    const std::error_code closeError = steps.Close();
+    return writeError ? writeError : closeError;
+}
+
 }  // namespace
 
 DiskFileWriteSteps::~DiskFileWriteSteps() {
@@ -106,11 +114,7 @@ WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileW
         const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
         return {false, Describe("cannot create a file in", folder, error)};
     }
-    std::error_code error = steps.Write(bytes);
-    const std::error_code closeError = steps.Close();
-    if (!error) {
-        error = closeError;
-    }
+    std::error_code error = WriteAndClose(steps, bytes);
     WriteOutcome outcome;
     if (error) {
         outcome = {false, Describe("cannot write", target, error)};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace kestrune {
 namespace {
 
@@ -53,6 +55,9 @@ TEST(TextCuts, CountCharactersAndClampToTheText) {
     // A start below 1 counts as 1; the length is kept.
     EXPECT_EQ(MiddleOfText("abc", 0, 2), "ab");
     EXPECT_EQ(MiddleOfText("abc", -5, 1), "a");
+    EXPECT_EQ(MiddleOfText("abc", INT_MIN, INT_MAX), "abc");
+    EXPECT_EQ(LeftOfText("abc", INT_MAX), "abc");
+    EXPECT_EQ(RightOfText("abc", INT_MAX), "abc");
 }
 
 TEST(TextCuts, MalformedTextIsCutConsistently) {
@@ -120,6 +125,7 @@ TEST(ReplaceInText, ReplacesCharactersFromStart) {
     EXPECT_EQ(ReplaceInText("abc", 2, 0, "X"), "aXbc");
     EXPECT_EQ(ReplaceInText("abc", 2, 9, ""), "a");
     EXPECT_EQ(ReplaceInText("abc", 9, 1, "X"), "abcX");
+    EXPECT_EQ(ReplaceInText("abc", INT_MIN, INT_MAX, "X"), "X");
     EXPECT_EQ(ReplaceInText("", 1, 1, ""), "");
 }
 

@@ -1,12 +1,13 @@
-// Reading a map against reading its file's bytes alone, on maps of random
-// passability. Each run also reports the heap bytes that one read holds at its
-// peak, beside the file's and the image's sizes.
+// Reading a map against reading its file's bytes alone, on square maps of random
+// passability. Each benchmark also reports the heap memory that one read takes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -34,53 +35,73 @@ const std::string& MapFile(int side) {
     return path;
 }
 
-// The least any reader must do: the file's bytes into a buffer that is not even cleared first.
+// The least any reader must do: the file's bytes into a buffer that is not even
+// cleared first. Gives the number of bytes read.
 std::size_t ReadIntoRawBuffer(const std::string& path) {
     const int file = ::open(path.c_str(), O_RDONLY);
-    const auto size = static_cast<std::size_t>(::lseek(file, 0, SEEK_END));
-    const std::unique_ptr<char[]> buffer(new char[size]);
+    const off_t end = file < 0 ? -1 : ::lseek(file, 0, SEEK_END);
     std::size_t got = 0;
-    for (ssize_t n; got < size && (n = ::pread(file, buffer.get() + got, size - got,
-                                               static_cast<off_t>(got))) > 0;) {
-        got += static_cast<std::size_t>(n);
+    if (end > 0) {
+        const auto size = static_cast<std::size_t>(end);
+        const std::unique_ptr<char[]> buffer(new char[size]);
+        for (ssize_t n; got < size && (n = ::pread(file, buffer.get() + got, size - got,
+                                                   static_cast<off_t>(got))) > 0;) {
+            got += static_cast<std::size_t>(n);
+        }
+        benchmark::DoNotOptimize(buffer.get());
     }
-    ::close(file);
-    benchmark::DoNotOptimize(buffer.get());
+    if (file >= 0) {
+        ::close(file);
+    }
     return got;
 }
 
+std::size_t FileBytes(const std::string& path) {
+    return std::filesystem::file_size(path);
+}
+
+// Times `read` on the map file of the benchmark's side length, after one checked
+// call that also measures memory: the most heap bytes held at once, and how many of
+// them were neither the file's bytes nor the image that `read` reports it made.
 template <typename Read>
-void ReportPeakMemory(benchmark::State& state, Read read) {
-    const auto fileBytes = static_cast<double>(ReadWholeFile(MapFile(int(state.range(0))))->size());
+void MeasureRead(benchmark::State& state, Read read) {
+    const std::string& path = MapFile(static_cast<int>(state.range(0)));
     const tools::AllocationMeter meter;
-    const std::size_t resultBytes = read();
-    state.counters["file_MB"] = fileBytes / 1e6;
-    state.counters["result_MB"] = static_cast<double>(resultBytes) / 1e6;
-    state.counters["peak_MB"] = static_cast<double>(meter.peakBytes()) / 1e6;
+    const std::optional<std::size_t> imageBytes = read(path);
+    const std::size_t peak = meter.peakBytes();
+    if (!imageBytes) {
+        state.SkipWithError("the map file could not be read");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(read(path));
+    }
+    const auto fileBytes = FileBytes(path);
+    state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
+    state.counters["image_MB"] = static_cast<double>(*imageBytes) / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+    state.counters["other_KB"] =
+        (static_cast<double>(peak) - static_cast<double>(fileBytes + *imageBytes)) / 1e3;
 }
 
 void BM_ReadRawBytes(benchmark::State& state) {
-    const std::string& path = MapFile(int(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadIntoRawBuffer(path));
-    }
-    ReportPeakMemory(state, [&] { return ReadIntoRawBuffer(path); });
+    MeasureRead(state, [](const std::string& path) -> std::optional<std::size_t> {
+        return ReadIntoRawBuffer(path) == FileBytes(path) ? std::optional<std::size_t>(0)
+                                                          : std::nullopt;
+    });
 }
 
 void BM_ReadWholeFile(benchmark::State& state) {
-    const std::string& path = MapFile(int(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ReadWholeFile(path));
-    }
-    ReportPeakMemory(state, [&] { return ReadWholeFile(path)->size(); });
+    MeasureRead(state, [](const std::string& path) -> std::optional<std::size_t> {
+        return ReadWholeFile(path) ? std::optional<std::size_t>(0) : std::nullopt;
+    });
 }
 
 void BM_LoadMapGrid(benchmark::State& state) {
-    const std::string& path = MapFile(int(state.range(0)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(LoadMapGrid(path));
-    }
-    ReportPeakMemory(state, [&] { return LoadMapGrid(path)->BmpBytes.size(); });
+    MeasureRead(state, [](const std::string& path) -> std::optional<std::size_t> {
+        const auto grid = LoadMapGrid(path);
+        return grid ? std::optional(grid->BmpBytes.size()) : std::nullopt;
+    });
 }
 
 BENCHMARK(BM_ReadRawBytes)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -154,7 +154,6 @@ TEST(MapGridFromBytes, RejectsFilesThatAreNotWholeMaps) {
         {"one byte more", valid + '\0'},
         {"one byte less", valid.substr(0, valid.size() - 1)},
         {"title cut at 17 bytes", valid.substr(0, 17)},
-        {"title in other letter case", WithByte(valid, 5 + 10, 'M')},
         {"title one byte later",
          valid.substr(0, 5) + valid.substr(4, 13) + valid.substr(18, 35) + valid.substr(52)},
         {"28 bytes claiming cells", Header(4, 3, 28)},

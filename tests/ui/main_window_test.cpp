@@ -1,0 +1,185 @@
+// The window's controls, where the layout puts them, and what closing it does.
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTest>
+
+#include "tests/ui/support/window_fixture.h"
+#include "ui/toolkit/fonts.h"
+
+using namespace kestrune;
+using namespace kestrune::testing;
+
+namespace {
+
+// What a control shows: a caption, a title or its initial text.
+QString Shown(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
+        return button->text();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
+        return group->title();
+    }
+    if (const auto* line = qobject_cast<const QLineEdit*>(&control)) {
+        return line->text();
+    }
+    if (const auto* number = qobject_cast<const NumberField*>(&control)) {
+        return number->text();
+    }
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(&control)) {
+        return text->toPlainText();
+    }
+    return {};
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStandWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char* name, const char* parent, QRect geometry,
+                            const char* shown) {
+            QTest::newRow(name) << QString::fromUtf8(parent) << geometry
+                                << QString::fromUtf8(shown);
+        };
+        row("外形框1", "", {8, 8, 533, 440}, "");
+        row("画板1", "外形框1", {1, 1, 303, 271}, "");
+        row("纵向滚动条1", "", {543, 8, 16, 440}, "");
+        row("横向滚动条1", "", {9, 448, 550, 16}, "");
+        row("标签7", "", {262, 434, 46, 12}, "000 000");
+        row("分组框3", "", {8, 472, 150, 208}, "地图列表");
+        row("列表框2", "分组框3", {5, 12, 140, 190}, "");
+        row("分组框2", "", {167, 472, 150, 208}, "怪物列表");
+        row("列表框1", "分组框2", {5, 12, 139, 191}, "");
+        row("分组框5", "", {329, 473, 232, 208}, "信息配置");
+        row("标签1", "分组框5", {21, 23, 54, 12}, "MapInfo：");
+        row("编辑框1", "分组框5", {75, 18, 134, 20}, "");
+        row("按钮4", "分组框5", {210, 18, 18, 18}, "…");
+        row("标签2", "分组框5", {4, 52, 66, 12}, "怪物DB导出：");
+        row("编辑框2", "分组框5", {75, 48, 134, 20}, "");
+        row("按钮5", "分组框5", {210, 48, 18, 18}, "…");
+        row("标签3", "分组框5", {9, 80, 61, 12}, "MAP文件夹：");
+        row("编辑框3", "分组框5", {76, 75, 134, 20}, "");
+        row("按钮6", "分组框5", {210, 75, 18, 18}, "…");
+        row("标签4", "分组框5", {12, 112, 62, 12}, "刷怪范围：");
+        row("标签5", "分组框5", {87, 112, 62, 12}, "刷怪个数：");
+        row("标签6", "分组框5", {159, 112, 62, 12}, "刷怪时间：");
+        row("编辑框4", "分组框5", {11, 130, 40, 20}, "10");
+        row("编辑框5", "分组框5", {86, 130, 40, 20}, "10");
+        row("编辑框6", "分组框5", {160, 130, 40, 20}, "8");
+        row("按钮3", "分组框5", {13, 163, 92, 28}, "清空刷怪配置");
+        row("按钮2", "分组框5", {126, 163, 92, 28}, "保存刷怪配置");
+        row("分组框4", "", {567, 100, 243, 581}, "刷怪文件");
+        row("编辑框7", "分组框4", {6, 14, 229, 559}, "");
+        row("按钮1", "分组框4", {632, 169, 104, 32}, "保存配置");
+        row("分组框1", "", {567, 9, 243, 86}, "地图画坐标(新)");
+        row("标签11", "分组框1", {13, 22, 13, 24}, "X:");
+        row("编辑框8", "分组框1", {30, 25, 45, 20}, "000");
+        row("标签12", "分组框1", {99, 22, 13, 24}, "Y:");
+        row("编辑框9", "分组框1", {111, 25, 45, 20}, "000");
+        row("标签10", "分组框1", {13, 46, 13, 24}, "X:");
+        row("编辑框10", "分组框1", {30, 49, 45, 20}, "000");
+        row("标签13", "分组框1", {98, 46, 13, 24}, "Y:");
+        row("编辑框11", "分组框1", {111, 49, 45, 20}, "000");
+        row("按钮7", "分组框1", {186, 29, 44, 33}, "确定");
+        row("状态条1", "", {0, 666, 817, 20}, "");
+    }
+
+    void controlsStandWhereTheLayoutPutsThem() {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, shown);
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        const auto* control =
+            window.findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(control != nullptr);
+        const QWidget* expectedParent =
+            parent.isEmpty() ? &window : window.findChild<QWidget*>(parent);
+        QCOMPARE(control->parentWidget(), expectedParent);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(Shown(*control), shown);
+        QVERIFY(control->isEnabled());
+        QVERIFY(!control->isHidden());
+    }
+
+    void theWindowShowsEveryControlButTheOneOutsideItsGroup() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Kestrune"));
+        QCOMPARE(window.pos(), QPoint(50, 50));
+        QCOMPARE(window.size(), QSize(818, 688));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            // Only the window's own controls; Qt names some parts of its widgets "qt_…".
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_")) {
+                continue;
+            }
+            const bool inside = control->parentWidget()->rect().contains(control->geometry());
+            QVERIFY2(inside == (control != window.按钮1), qPrintable(control->objectName()));
+        }
+    }
+
+    void statusBarHasFourPartsWithTheirOpeningTexts() {
+        WindowFixture fixture;
+        StatusBar& bar = *fixture.Open().状态条1;
+        const auto parts = bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(parts.size(), 4);
+        const int widths[] = {8, 190, 50, 500};
+        const bool bordered[] = {false, true, false, true};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(parts[i]->width(), widths[i]);
+            QCOMPARE(parts[i]->frameShape() != QFrame::NoFrame, bordered[i]);
+            QCOMPARE(parts[i]->text(), bar.PartText(i));
+        }
+        QCOMPARE(bar.PartText(0), QString(15, u' '));
+        QVERIFY(bar.PartText(1).contains(QStringLiteral("Kestrune")));
+        QCOMPARE(bar.PartText(2), QString());
+        QVERIFY(bar.PartText(3).startsWith(u' '));
+        QVERIFY(bar.PartText(3).contains(QStringLiteral("README.md")));
+    }
+
+    void chineseTextHasAFontThatShowsIt() {
+        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        QVERIFY2(!chinese.isEmpty(), "no font with Chinese characters is installed");
+        QVERIFY(chinese.contains(ChineseFontFamily()));
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        QCOMPARE(QFontInfo(window.标签2->font()).family(), ChineseFontFamily());
+        QCOMPARE(CanvasFont().pixelSize(), 9);
+        QCOMPARE(CanvasFont().weight(), QFont::Normal);
+    }
+
+    void pickerButtonsAskAndTheHiddenButtonDoesNothing() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        window.按钮1->click();
+        QCOMPARE(fixture.dialogs.QuestionCount(), std::size_t{0});
+        Click(*window.按钮4);
+        Click(*window.按钮5);
+        QCOMPARE(fixture.dialogs.fileRequests.size(), std::size_t{2});
+        Click(*window.按钮6);
+        QCOMPARE(fixture.dialogs.folderPrompts.size(), std::size_t{1});
+    }
+
+    void closingAsksNothing() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.编辑框7->setPlainText(QStringLiteral("an unsaved spawn list"));
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(fixture.dialogs.QuestionCount(), std::size_t{0});
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

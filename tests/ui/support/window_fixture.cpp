@@ -1,0 +1,70 @@
+#include "tests/ui/support/window_fixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <cstdint>
+
+#include "core/gbk.h"
+#include "core/settings.h"
+#include "tools/map_file_writer.h"
+
+namespace kestrune::testing {
+
+WindowFixture::WindowFixture() : programFolder_(folder_.path()) {}
+
+WindowFixture::~WindowFixture() = default;
+
+MainWindow& WindowFixture::Open() {
+    window_ = std::make_unique<MainWindow>(state, dialogs);
+    return *window_;
+}
+
+void WindowFixture::WriteSettings(std::string_view mapInfoFile, std::string_view dbFile,
+                                  std::string_view mapDir) {
+    WriteSetting(kMapInfoFileKey, mapInfoFile);
+    WriteSetting(kDbFileKey, dbFile);
+    WriteSetting(kMapDirKey, mapDir);
+}
+
+std::string WindowFixture::WriteGbkFile(std::string_view name, std::string_view text) {
+    return folder_.write(name, TextToBytes(text));
+}
+
+std::string WindowFixture::WriteMap(std::string_view name, int width, int height,
+                                    const std::function<bool(int x, int y)>& blocked) {
+    const auto open = [](int, int) { return false; };
+    return folder_.write(
+        name, tools::MapFileBytes(static_cast<std::uint16_t>(width),
+                                  static_cast<std::uint16_t>(height), blocked ? blocked : open));
+}
+
+void ChooseItem(QListWidget& list, int row) {
+    list.setCurrentRow(row);
+}
+
+void Click(QPushButton& button) {
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+void PressCanvas(Canvas& canvas, int x, int y) {
+    QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseRelease(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void MovePointer(Canvas& canvas, int x, int y) {
+    const QPointF local(x, y);
+    QMouseEvent move(QEvent::MouseMove, local, canvas.mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &move);
+}
+
+void PressSpinArrow(NumberField& field, int step) {
+    QTest::keyClick(&field, step > 0 ? Qt::Key_Up : Qt::Key_Down);
+}
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace kestrune::testing

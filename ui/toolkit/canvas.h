@@ -1,0 +1,55 @@
+// The map canvas: a picture shown unscaled from the top-left corner, marks drawn
+// onto that picture, and the pointer reported in the canvas's own pixels.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <string_view>
+
+namespace kestrune {
+
+class Canvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    // Resizes the canvas; the picture keeps what lies inside the new size.
+    void SetSize(int width, int height);
+
+    // Replaces the picture, and with it every mark, by the image in the BMP file bytes.
+    // Bytes that are not an image leave a blank picture.
+    void SetPicture(std::string_view bmpBytes);
+
+    // The outline from (left, top) to (right, bottom), both corners included, in
+    // the canvas pen; corners may come in either order.
+    void DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
+                       std::int32_t bottom);
+
+    // The text with its top-left corner at (x, y); CR LF starts a new line.
+    void WriteTextAt(std::int32_t x, std::int32_t y, std::string_view text);
+
+    const QImage& picture() const { return picture_; }
+
+signals:
+    // Positions in canvas pixels from the top-left corner; keys are the modifier keys.
+    void leftButtonPressed(int x, int y, int keys);
+    void pointerMoved(int x, int y, int keys);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage BlankPicture(int width, int height) const;
+
+    QImage picture_;
+    QColor background_;
+    QFont font_;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,29 @@
+// Reading and writing the content of the window's edit boxes.
+//
+// The multi-line box gives its lines with CR LF ends, the form of the spawn list,
+// and takes CR LF, a lone LF or a lone CR as a line break.
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/number_field.h"
+
+namespace kestrune {
+
+std::string EditText(const QLineEdit& box);
+void SetEditText(QLineEdit& box, std::string_view text);
+
+std::string EditText(const NumberField& box);
+void SetEditText(NumberField& box, std::string_view text);
+
+std::string EditText(const QPlainTextEdit& box);
+void SetEditText(QPlainTextEdit& box, std::string_view text);
+
+// Puts the text after the present content, without reading or rewriting it, so
+// appending costs the same however long the content is.
+void AppendText(QPlainTextEdit& box, std::string_view text);
+
+}  // namespace kestrune

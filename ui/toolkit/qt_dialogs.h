@@ -1,0 +1,28 @@
+// The dialogs as Qt shows them, modal over the active window.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/dialogs.h"
+
+namespace kestrune {
+
+// "(*.txt)|*.txt|" becomes "(*.txt) (*.txt)"; several pairs are joined with ";;",
+// and ";" between patterns becomes a space.
+QString QtFileFilter(std::string_view filter);
+
+class QtDialogs : public Dialogs {
+public:
+    std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
+    std::string BrowseForFolder(std::string_view prompt) override;
+    int ShowMessage(std::string_view text, int style, std::string_view title) override;
+
+private:
+    // Like the common dialog, the file dialog proposes the name last chosen.
+    QString lastFileName_;
+    QString lastFolder_;
+};
+
+}  // namespace kestrune

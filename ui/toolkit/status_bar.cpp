@@ -1,0 +1,34 @@
+#include "ui/toolkit/status_bar.h"
+
+#include <QHBoxLayout>
+
+#include "ui/toolkit/qt_text.h"
+
+namespace kestrune {
+
+StatusBar::StatusBar(const std::vector<Part>& parts, QWidget* parent) : QWidget(parent) {
+    // Opaque, so that it covers the lower edges of the group boxes above it.
+    setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (const Part& part : parts) {
+        auto* label = new QLabel(QString::fromUtf8(part.text), this);
+        label->setTextFormat(Qt::PlainText);
+        label->setFrameStyle(part.bordered ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        label->setFixedWidth(part.width);
+        row->addWidget(label);
+        parts_.push_back(label);
+    }
+    row->addStretch();
+}
+
+void StatusBar::SetPartText(int index, std::string_view text) {
+    parts_.at(static_cast<std::size_t>(index))->setText(QtText(text));
+}
+
+QString StatusBar::PartText(int index) const {
+    return parts_.at(static_cast<std::size_t>(index))->text();
+}
+
+}  // namespace kestrune

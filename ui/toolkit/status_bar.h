@@ -1,0 +1,29 @@
+// The status bar: four parts side by side, each a fixed width, some with a border.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <string_view>
+#include <vector>
+
+namespace kestrune {
+
+class StatusBar : public QWidget {
+public:
+    struct Part {
+        int width;
+        bool bordered;
+        const char* text;  // UTF-8
+    };
+
+    StatusBar(const std::vector<Part>& parts, QWidget* parent = nullptr);
+
+    // index counts from 0.
+    void SetPartText(int index, std::string_view text);
+    QString PartText(int index) const;
+
+private:
+    std::vector<QLabel*> parts_;
+};
+
+}  // namespace kestrune

@@ -104,9 +104,25 @@ void BM_LoadMapGrid(benchmark::State& state) {
     });
 }
 
+// The reader's own work, on file bytes already in memory.
+void BM_MapGridFromBytes(benchmark::State& state) {
+    const auto file = ReadWholeFile(MapFile(static_cast<int>(state.range(0))));
+    if (!file || !MapGridFromBytes(*file)) {
+        state.SkipWithError("the map file could not be read");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MapGridFromBytes(*file));
+    }
+    state.counters["time_per_cell"] = benchmark::Counter(
+        static_cast<double>(state.range(0) * state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_ReadRawBytes)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWholeFile)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapGrid)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapGridFromBytes)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrune

@@ -168,7 +168,7 @@ std::optional<std::string> WithIniValue(std::string_view iniBytes, std::string_v
     }
     std::vector<RawLine> added;
     if (!place.sectionLine) {
-        added.push_back({TextToBytes("[" + std::string(section) + "]"), lineBreak});
+        added.push_back({TextToBytes(std::string("[").append(section).append("]")), lineBreak});
     }
     added.push_back({keyLine, lineBreak});
     // After the section's last entry, or after the file's last line, which then

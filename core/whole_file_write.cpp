@@ -38,7 +38,9 @@ std::error_code CreateTemporaryBeside(const fs::path& target, FileWriteSteps& st
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         fs::path name = ".";
         name += target.filename();
-        name += "." + RandomSuffix() + ".tmp";
+        name += ".";
+        name += RandomSuffix();
+        name += ".tmp";
         temporary = target.parent_path() / name;
         error = steps.CreateNew(temporary);
         if (error != std::errc::file_exists) {
@@ -107,7 +109,7 @@ WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes) {
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileWriteSteps& steps) {
     const fs::path target = PathFromText(path);
     if (!target.has_filename()) {
-        return {false, "no file name in \"" + std::string(path) + "\""};
+        return {false, std::string("no file name in \"").append(path).append("\"")};
     }
     fs::path temporary;
     if (const std::error_code error = CreateTemporaryBeside(target, steps, temporary)) {

@@ -1,0 +1,86 @@
+// Draws the window as a user sees it with the sample server: a map chosen and
+// scrolled, a monster chosen, a few spawns placed; writes it as a PNG with the
+// window title above it. Runs on any Qt platform, the offscreen one included.
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+
+#include "core/files.h"
+#include "core/program_folder.h"
+#include "core/settings.h"
+#include "ui/main_window.h"
+#include "ui/toolkit/fonts.h"
+#include "ui/toolkit/qt_dialogs.h"
+
+namespace {
+
+using namespace kestrune;
+
+void SendMouse(Canvas& canvas, QEvent::Type type, QPoint cell, Qt::MouseButton button) {
+    const QPointF local(cell);
+    QMouseEvent event(type, local, canvas.mapToGlobal(local), button,
+                      type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &event);
+}
+
+void Place(Canvas& canvas, QPoint cell) {
+    SendMouse(canvas, QEvent::MouseButtonPress, cell, Qt::LeftButton);
+    SendMouse(canvas, QEvent::MouseButtonRelease, cell, Qt::LeftButton);
+}
+
+// The window's picture under a plain title bar that carries its title.
+QImage WithTitleBar(QWidget& window) {
+    const QImage client = window.grab().toImage();
+    const int barHeight = 28;
+    QImage framed(client.width(), client.height() + barHeight, QImage::Format_RGB32);
+    framed.fill(QColor(43, 76, 126));
+    QPainter painter(&framed);
+    QFont titleFont = WindowFont();
+    titleFont.setPixelSize(14);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(10, 0, client.width() - 20, barHeight), Qt::AlignVCenter,
+                     window.windowTitle());
+    painter.drawImage(0, barHeight, client);
+    return framed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <sample server folder> <picture.png>\n", argv[0]);
+        return 2;
+    }
+    const std::string server = argv[1];
+    const QTemporaryDir programFolder;
+    const ScopedProgramFolder settingsThere(programFolder.path().toStdString());
+    WriteSetting(kMapInfoFileKey,
+                 JoinPath(JoinPath(JoinPath(server, "MIR200"), "Envir"), "MapInfo.txt"));
+    WriteSetting(kDbFileKey, JoinPath(server, "Monster.txt"));
+    WriteSetting(kMapDirKey, JoinPath(JoinPath(server, "MIR200"), "Map") + kPathSeparator);
+
+    EditorState state;
+    QtDialogs dialogs;
+    MainWindow window(state, dialogs);
+    window.show();
+    window.列表框2->setCurrentRow(0);
+    window.列表框1->setCurrentRow(1);
+    window.横向滚动条1->setValue(140);
+    window.纵向滚动条1->setValue(20);
+    for (const QPoint cell : {QPoint(300, 120), QPoint(360, 330), QPoint(560, 280)}) {
+        Place(*window.画板1, cell);
+    }
+    SendMouse(*window.画板1, QEvent::MouseMove, QPoint(371, 214), Qt::NoButton);
+
+    if (!WithTitleBar(window).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

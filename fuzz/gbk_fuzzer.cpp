@@ -1,0 +1,44 @@
+// The GBK converter on any bytes, in both directions: decoding gives
+// well-formed text, and text that went through a file once comes back the
+// same from every further round trip.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/gbk.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+using kestrune::BytesToText;
+using kestrune::TextToBytes;
+using kestrune::fuzz::IsValidUtf8;
+using kestrune::fuzz::Require;
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes = kestrune::fuzz::AsBytes(data, size);
+
+    // File bytes to text and back.
+    const std::string text = BytesToText(bytes);
+    Require(IsValidUtf8(text), "decoded text is well-formed");
+    Require(text.empty() == bytes.empty(), "every byte yields text");
+    const std::string stored = TextToBytes(text);
+    Require(BytesToText(stored) == text, "decoded text survives being stored");
+    if (text.find(kReplacement) == std::string::npos) {
+        Require(stored == bytes, "a well-formed file is written back byte for byte");
+    }
+
+    // The input read as text, as the window gives it.
+    const std::string encoded = TextToBytes(bytes);
+    if (IsValidUtf8(bytes)) {
+        Require(BytesToText(encoded) == bytes, "well-formed text survives being stored");
+    } else {
+        Require(encoded.find('?') != std::string::npos, "malformed text is marked");
+    }
+    return 0;
+}

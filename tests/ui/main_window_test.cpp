@@ -169,6 +169,40 @@ private slots:
         QCOMPARE(fixture.dialogs.folderPrompts.size(), std::size_t{1});
     }
 
+    void spinArrowsStepOncePerPressWithinTheFieldsLimits_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("after");
+        const auto row = [](const char* field, const char* text, int step, const char* after) {
+            const QString name = QString::fromUtf8(field);
+            QTest::addRow("%s %s %+d", field, text, step)
+                << name << QString(text) << step << QString(after);
+        };
+        row("编辑框4", "400", 1, "400");
+        row("编辑框4", "0", -1, "0");
+        row("编辑框5", "50", 1, "50");
+        row("编辑框5", "1", -1, "1");
+        row("编辑框5", "10", 1, "11");
+        row("编辑框6", "360", 1, "360");
+        row("编辑框6", "8", -1, "7");
+        // The corner fields are stepped by their handler alone: once, not twice.
+        row("编辑框8", "000", 1, "1");
+        row("编辑框11", "000", -1, "000");
+    }
+
+    void spinArrowsStepOncePerPressWithinTheFieldsLimits() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(int, step);
+        WindowFixture fixture;
+        auto* number = fixture.Open().findChild<NumberField*>(field);
+        QVERIFY(number != nullptr);
+        number->setText(text);
+        PressSpinArrow(*number, step);
+        QTEST(number->text(), "after");
+    }
+
     void closingAsksNothing() {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();

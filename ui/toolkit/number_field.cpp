@@ -9,11 +9,7 @@
 namespace kestrune {
 
 NumberField::NumberField(double lowest, double highest, Arrows arrows, QWidget* parent)
-    : QAbstractSpinBox(parent), lowest_(lowest), highest_(highest), arrows_(arrows) {
-    // Editing ends with the text as typed: no correction, no reformatting.
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    setKeyboardTracking(true);
-}
+    : QAbstractSpinBox(parent), lowest_(lowest), highest_(highest), arrows_(arrows) {}
 
 void NumberField::setText(const QString& text) {
     lineEdit()->setText(text);

@@ -1,0 +1,103 @@
+// A whole session from start-up: choose a map and a monster, place spawns on two
+// maps, save the list, then clear it.
+#include <QTest>
+#include <filesystem>
+
+#include "core/files.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/toolkit/edit_box.h"
+
+using namespace kestrune;
+using namespace kestrune::testing;
+
+namespace {
+
+// The GBK bytes of the Chinese words of the session.
+const std::string kBiqi = "\xb1\xc8\xc6\xe6\xca\xa1";                 // 比奇省
+const std::string kSnakeValley = "\xb6\xbe\xc9\xdf\xc9\xbd\xb9\xc8";  // 毒蛇山谷
+const std::string kHen = "\xbc\xa6";                                  // 鸡
+const std::string kDeer = "\xc2\xb9";                                 // 鹿
+
+// The server's files as a server keeps them: GBK, with more on each line than the
+// lists take.
+constexpr std::string_view kMapInfo =
+    "; 地图\r\n"
+    "[0 比奇省] 1 1\r\n"
+    "[D021 毒蛇山谷] 2 2\r\n";
+constexpr std::string_view kMonsters = "鸡;1;1\r\n鹿;1;2\r\n";
+
+void Type(NumberField& field, const char* text) {
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, text);
+}
+
+}  // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aSessionSavesTheSpawnFileThenClearsIt() {
+        WindowFixture fixture;
+        fixture.WriteMap("0.MAP", 300, 200);
+        fixture.WriteMap("D021.MAP", 150, 120, [](int x, int) { return x > 100; });
+        fixture.WriteSettings(fixture.WriteGbkFile("MapInfo.txt", kMapInfo),
+                              fixture.WriteGbkFile("Monster.txt", kMonsters),
+                              fixture.folder().path() + std::string(1, kPathSeparator));
+        MainWindow& window = fixture.Open();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.列表框2->count(), 2);
+        QCOMPARE(window.列表框1->count(), 2);
+
+        ChooseItem(*window.列表框2, 0);
+        ChooseItem(*window.列表框1, 0);
+        PressCanvas(*window.画板1, 100, 50);
+        Type(*window.编辑框4, "5");
+        Type(*window.编辑框5, "3");
+        Type(*window.编辑框6, "15");
+        PressCanvas(*window.画板1, 20, 30);
+        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+                 std::string("[0 比奇省]      总计刷新怪物数量：13只"));
+        ChooseItem(*window.列表框2, 1);
+        ChooseItem(*window.列表框1, 1);
+        PressCanvas(*window.画板1, 40, 60);
+
+        TempFolder targets;
+        const std::string path = targets.file("spawns.txt");
+        fixture.dialogs.fileAnswers.push_back(path);
+        Click(*window.按钮2);
+        std::string expected = ";[0 " + kBiqi + "]\r\n";
+        expected += "0 100 50 " + kHen + " 10 10 8\r\n";
+        expected += "0 20 30 " + kHen + " 5 3 15\r\n";
+        expected += ";[D021 " + kSnakeValley + "]\r\n";
+        expected += "D021 40 60 " + kDeer + " 5 3 15\r\n";
+        QCOMPARE(ReadBytes(path), expected);
+        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+                 std::string("[D021 毒蛇山谷]      总计刷新怪物数量：3只"));
+
+        const std::string list = EditText(*window.编辑框7);
+        fixture.dialogs.messageAnswers = {kNoButton, kYesButton};
+        Click(*window.按钮3);
+        QCOMPARE(EditText(*window.编辑框7), list);
+        Click(*window.按钮3);
+        QCOMPARE(EditText(*window.编辑框7), std::string());
+
+        fixture.dialogs.fileAnswers.push_back(path);
+        Click(*window.按钮2);
+        QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{0});
+        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+                 std::string("[D021 毒蛇山谷]      总计刷新怪物数量：3只"));
+        // The total counts on, and the map item keeps its header line.
+        PressCanvas(*window.画板1, 10, 10);
+        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+                 std::string("[D021 毒蛇山谷]      总计刷新怪物数量：6只"));
+        QCOMPARE(EditText(*window.编辑框7), std::string("D021 10 10 鹿 5 3 15\r\n"));
+        // The two questions of the clears, and no other message.
+        QCOMPARE(fixture.dialogs.messages.size(), std::size_t{2});
+    }
+};
+
+QTEST_MAIN(SessionTest)
+#include "session_test.moc"

@@ -1,0 +1,142 @@
+// Placing spawns one after another on a large map through the real click handler,
+// and saving the long list that results. A click must cost the same however long
+// the list has grown: the benchmark reports the first and the last thousand clicks.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "core/files.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/handlers/placement.h"
+#include "ui/handlers/spawn_list.h"
+
+namespace kestrune {
+namespace {
+
+constexpr int kMapSide = 1000;
+constexpr int kClicks = 10000;
+constexpr int kBatch = 1000;
+
+// Batches are timed in processor time of the whole process: the machine is shared,
+// and the wall clock counts the time that other programs take.
+struct ProcessClock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ProcessClock, duration>;
+
+    static time_point now() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+    }
+};
+using Clock = ProcessClock;
+
+// A window showing a 1000 × 1000 map with a monster chosen, as the user leaves it
+// before placing spawns.
+struct SpawnSession : testing::WindowFixture {
+    explicit SpawnSession(bool shown) {
+        WriteMap("0.MAP", kMapSide, kMapSide);
+        WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
+                      WriteGbkFile("Monster.txt", "鸡;1\r\n"),
+                      folder().path() + std::string(1, kPathSeparator));
+        MainWindow& window = Open();
+        if (shown) {
+            window.show();
+        }
+        testing::ChooseItem(*window.列表框2, 0);
+        testing::ChooseItem(*window.列表框1, 0);
+        QCoreApplication::processEvents();
+    }
+
+    // Click `i` of the session, spread over the map; with a shown window the screen
+    // is brought up to date after it, as the event loop does between two clicks.
+    void Click(int i, bool shown) {
+        OnCanvasMouseDown(window(), (i * 37) % kMapSide, (i * 91) % kMapSide, 0);
+        if (shown) {
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// One iteration is a whole session of 10,000 clicks on a fresh window.
+void BM_PlaceSpawns(benchmark::State& state) {
+    const bool shown = state.range(0) != 0;
+    double first = 0;
+    double last = 0;
+    std::optional<SpawnSession> session;
+    for (auto _ : state) {
+        // The previous session goes and the next one is made off the clock.
+        state.PauseTiming();
+        session.reset();
+        session.emplace(shown);
+        state.ResumeTiming();
+        Clock::time_point batchStart = Clock::now();
+        for (int i = 0; i < kClicks; ++i) {
+            session->Click(i, shown);
+            if (i == kBatch - 1) {
+                first += Milliseconds(Clock::now() - batchStart);
+            } else if (i == kClicks - kBatch - 1) {
+                batchStart = Clock::now();
+            }
+        }
+        last += Milliseconds(Clock::now() - batchStart);
+        if (session->state.SpawnTotal != kClicks * 10) {
+            state.SkipWithError("a click placed no spawn");
+            return;
+        }
+    }
+    session.reset();
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["first_1000_cpu_ms"] = first / iterations;
+    state.counters["last_1000_cpu_ms"] = last / iterations;
+    state.counters["last_to_first"] = last / first;
+}
+// The handler's own work on a hidden window, and with the screen redrawn after each
+// click (a shown session is slower, so it runs once).
+BENCHMARK(BM_PlaceSpawns)->ArgName("shown")->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceSpawns)->ArgName("shown")->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Saving the list of 10,000 spawn lines to a new file each time.
+void BM_SaveTenThousandLines(benchmark::State& state) {
+    SpawnSession session(false);
+    for (int i = 0; i < kClicks; ++i) {
+        session.Click(i, false);
+    }
+    const std::string path = session.folder().file("spawns.txt");
+    for (auto _ : state) {
+        session.dialogs.fileAnswers.push_back(path);
+        OnSaveSpawnFile(session.window());
+    }
+    if (!session.dialogs.messages.empty()) {
+        state.SkipWithError("the save failed");
+        return;
+    }
+    state.counters["file_KB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e3;
+}
+BENCHMARK(BM_SaveTenThousandLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrune
+
+int main(int argc, char** argv) {
+    // No screen is needed: the window draws into memory.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -71,7 +71,7 @@ std::optional<std::vector<std::string>> ReadTextLines(std::string_view path) {
     if (!bytes) {
         return std::nullopt;
     }
-    return SplitLines(BytesToText(*bytes));
+    return SplitLines(DecodeTextFile(*bytes));
 }
 
 }  // namespace kestrune

@@ -33,8 +33,8 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 // a line break counts, nothing after the last line break does.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// The lines of a GBK text file, decoded, or nothing when it cannot be opened or
-// read. An empty file has no lines.
+// The lines of a text file, decoded as DecodeTextFile does, or nothing when it
+// cannot be opened or read. An empty file has no lines.
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view path);
 
 struct WriteOutcome {

@@ -13,6 +13,9 @@ constexpr const char* kFileCharset = "GB18030";
 constexpr const char* kProgramCharset = "UTF-8";
 constexpr std::string_view kDecodeReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view kEncodeReplacement = "?";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* kUtf32 = "UTF-32LE";
+constexpr std::string_view kUtf32Replacement{"\xFD\xFF\x00\x00", 4};  // U+FFFD
 
 // One iconv conversion descriptor, closed when it goes out of scope.
 class Converter {
@@ -43,6 +46,7 @@ public:
             output.append(buffer, static_cast<std::size_t>(out - buffer));
             if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
                 output += replacement;
+                ++replacements_;
                 ++in;
                 --inLeft;
                 iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
@@ -51,15 +55,40 @@ public:
         return output;
     }
 
+    // How many bytes the conversions so far have replaced.
+    std::size_t replacements() const { return replacements_; }
+
 private:
     static inline const iconv_t kInvalid = reinterpret_cast<iconv_t>(-1);
     iconv_t descriptor_;
+    std::size_t replacements_ = 0;
 };
+
+// Decodes UTF-8 bytes, each byte that does not start a valid character becoming
+// U+FFFD; `wellFormed` tells whether there was none. The bytes go through UTF-32
+// because the converter's UTF-8 reader lets sequences beyond U+10FFFF pass,
+// which UTF-32 refuses.
+std::string DecodeUtf8(std::string_view bytes, bool& wellFormed) {
+    Converter toUtf32(kUtf32, kProgramCharset);
+    const std::string codes = toUtf32.Convert(bytes, kUtf32Replacement);
+    wellFormed = toUtf32.replacements() == 0;
+    return Converter(kProgramCharset, kUtf32).Convert(codes, kDecodeReplacement);
+}
 
 }  // namespace
 
 std::string BytesToText(std::string_view bytes) {
     return Converter(kProgramCharset, kFileCharset).Convert(bytes, kDecodeReplacement);
+}
+
+std::string DecodeTextFile(std::string_view bytes) {
+    const bool marked = bytes.starts_with(kUtf8ByteOrderMark);
+    if (marked) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    bool wellFormed = false;
+    std::string text = DecodeUtf8(bytes, wellFormed);
+    return marked || wellFormed ? text : BytesToText(bytes);
 }
 
 std::string TextToBytes(std::string_view text) {

@@ -14,6 +14,14 @@ namespace kestrune {
 // platform has no GB18030 converter at all.
 std::string BytesToText(std::string_view bytes);
 
+// Decodes the bytes of a whole text file from the server. Its files are GBK,
+// but an editor may have saved one as UTF-8, and read as GBK such a file would
+// lose text: the last byte of a UTF-8 character and a following "[" or "]" make
+// one GBK character. So a file that starts with the UTF-8 byte-order mark (which
+// is dropped), or that is well-formed UTF-8 throughout, is decoded as UTF-8; a
+// GBK file with Chinese text is practically never well-formed UTF-8.
+std::string DecodeTextFile(std::string_view bytes);
+
 // Encodes UTF-8 text to file bytes, without terminator or byte-order mark.
 // Each byte of a malformed UTF-8 sequence becomes "?".
 std::string TextToBytes(std::string_view text);

@@ -1,6 +1,7 @@
 #include "core/map_entry.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/text.h"
 
@@ -9,11 +10,6 @@ namespace kestrune {
 namespace {
 
 constexpr std::string_view kTab = "\t";  // character code 9
-
-bool IsBlankAt(std::string_view text, int position) {
-    const std::string character = MiddleOfText(text, position, 1);
-    return character == " " || character == kTab;
-}
 
 // Position of the first space or TAB at or after `start`, or -1.
 int FindBlank(std::string_view text, int start) {
@@ -30,9 +26,10 @@ int FindBlank(std::string_view text, int start) {
 // after the word there is no word. An item without "[" is read from its start.
 std::string InnerWord(std::string_view item, int open) {
     int first = std::max(open + 1, 1);
-    while (IsBlankAt(item, first)) {
-        ++first;
-    }
+    // Blanks are one byte each, so the leading blank bytes of the rest count its
+    // leading blank characters; one pass keeps long runs of blanks cheap.
+    const std::string rest = MiddleOfText(item, first, std::numeric_limits<int>::max());
+    first += static_cast<int>(std::min(rest.find_first_not_of(" \t"), rest.size()));
     const int end = FindBlank(item, first);
     return end == -1 ? std::string() : MiddleOfText(item, first, end - first);
 }

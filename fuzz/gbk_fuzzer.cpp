@@ -1,6 +1,6 @@
 // The GBK converter on any bytes, in both directions: decoding gives
 // well-formed text, and text that went through a file once comes back the
-// same from every further round trip.
+// same from every further round trip. Whole files may be UTF-8 instead.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +17,7 @@ using kestrune::fuzz::IsValidUtf8;
 using kestrune::fuzz::Require;
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -31,6 +32,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(BytesToText(stored) == text, "decoded text survives being stored");
     if (text.find(kReplacement) == std::string::npos) {
         Require(stored == bytes, "a well-formed file is written back byte for byte");
+    }
+
+    // The input as a whole text file: UTF-8 as it stands, anything else as GBK.
+    const std::string fileText = kestrune::DecodeTextFile(bytes);
+    Require(IsValidUtf8(fileText), "a decoded file is well-formed");
+    const bool marked = bytes.starts_with(kByteOrderMark);
+    const std::string_view content = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
+    if (IsValidUtf8(content)) {
+        Require(fileText == content, "a UTF-8 file reads as it stands, without its mark");
+    } else if (marked) {
+        Require(fileText.find(kReplacement) != std::string::npos, "bad UTF-8 is marked");
+    } else {
+        Require(fileText == text, "any other file reads as GBK");
     }
 
     // The input read as text, as the window gives it.

@@ -1,6 +1,6 @@
 // MapInfo files and monster exports of any content, read the way the list
-// readers read them: decoded from GBK, split into lines, each line judged by
-// the map-list rule and the monster rule.
+// readers read them: decoded, split into lines, each line judged by
+// the map-list rule and the monster rule. Files in GBK and in UTF-8 alike.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,7 +44,7 @@ void CheckMonsterName(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text = kestrune::BytesToText(kestrune::fuzz::AsBytes(data, size));
+    const std::string text = kestrune::DecodeTextFile(kestrune::fuzz::AsBytes(data, size));
     Require(IsValidUtf8(text), "decoded text is well-formed");
     const std::vector<std::string> lines = kestrune::SplitLines(text);
     std::size_t lineBytes = 0;

@@ -103,15 +103,17 @@ private slots:
                  std::string("刷怪配置       [D021 Cave]       (300:200)"));
     }
 
-    void aSmallMapAfterScrollingStaysWhereTheBarsLeftTheCanvas() {
+    void aSmallMapAfterScrollingFollowsItsBarsBackToTheCorner() {
         MapFixture fixture;
         MainWindow& window = fixture.window();
         ChooseItem(*window.列表框2, kTown);
         window.纵向滚动条1->setValue(40);
         window.横向滚动条1->setValue(100);
         ChooseItem(*window.列表框2, kCave);
-        QCOMPARE(window.画板1->pos(), QPoint(-100, -40));
+        // The bars fall back to their minimum, 1, and the canvas follows them.
         QCOMPARE(window.纵向滚动条1->value(), 1);
+        QCOMPARE(window.横向滚动条1->value(), 1);
+        QCOMPARE(window.画板1->pos(), QPoint(-1, -1));
     }
 
     void aMissingMapChangesNothingOnScreen() {

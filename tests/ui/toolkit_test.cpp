@@ -130,10 +130,11 @@ private slots:
         QTest::addColumn<int>("minimumAfter");
         QTest::addColumn<int>("maximumAfter");
         QTest::addColumn<int>("positionAfter");
-        QTest::newRow("above the position") << 50 << 167 << 1 << 167 << 50;
-        QTest::newRow("below the position") << 50 << 20 << 1 << 20 << 20;
-        QTest::newRow("below the minimum") << 1 << -240 << 1 << 1 << 1;
-        QTest::newRow("below the minimum, scrolled before") << 50 << -240 << 1 << 1 << 1;
+        QTest::addColumn<int>("changesReported");
+        QTest::newRow("above the position") << 50 << 167 << 1 << 167 << 50 << 0;
+        QTest::newRow("below the position") << 50 << 20 << 1 << 20 << 20 << 1;
+        QTest::newRow("below the minimum") << 1 << -240 << 1 << 1 << 1 << 0;
+        QTest::newRow("below the minimum, scrolled before") << 50 << -240 << 1 << 1 << 1 << 1;
     }
 
     void scrollMaximum() {
@@ -147,7 +148,7 @@ private slots:
         QTEST(bar.minimum(), "minimumAfter");
         QTEST(bar.maximum(), "maximumAfter");
         QTEST(bar.value(), "positionAfter");
-        QCOMPARE(changed.size(), 0);
+        QTEST(static_cast<int>(changed.size()), "changesReported");
     }
 
     void listsFillWithoutSelectionEvents() {

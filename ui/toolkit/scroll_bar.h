@@ -7,8 +7,8 @@ namespace kestrune {
 
 // Sets the maximum position. A maximum below the minimum keeps the bar at its
 // minimum with nothing to scroll (Qt would lower the minimum and move the position
-// with it). Setting a maximum never reports a change of position: the canvas
-// moves only when the user moves a bar.
+// with it, reporting a change). A position beyond the new maximum is pulled back
+// and reported, so the canvas follows its bar and stays reachable.
 void SetScrollMaximum(QScrollBar& bar, int maximum);
 
 }  // namespace kestrune

@@ -19,18 +19,8 @@ enum class MonoColour : std::uint32_t { Black = 0x000000, White = 0xFFFFFF };
 // copies nothing.
 class MonoImage {
 public:
-    // Pixels count from 0 at the top-left corner; positions outside the image are dropped.
-    void setPixel(std::int32_t x, std::int32_t y, MonoColour colour) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-            return;
-        }
-        char& byte = pixelByte(x, y);
-        const unsigned bit = 0x80u >> (x % 8);  // leftmost pixel in the top bit
-        const auto bits = static_cast<unsigned char>(byte);
-        byte = static_cast<char>(colour == MonoColour::White ? bits | bit : bits & ~bit);
-    }
-
-    // Paints the eight pixels of row y that start at column x, a multiple of 8, at once:
+    // Pixels count from 0 at the top-left corner. Paints the eight pixels of row y
+    // that start at column x, a multiple of 8, at once:
     // bit 7 of `white` is column x, bit 0 column x + 7; a set bit paints white and a
     // clear one black. Bits for columns beyond the width are dropped, and so is a
     // position outside the image or off the 8-pixel grid. These eight pixels are one
@@ -69,10 +59,6 @@ private:
 // BMP without pixels is not one that viewers open), and so does one above 65535,
 // the largest map side, which keeps every size in the BMP headers within 32 bits.
 std::optional<MonoImage> CreateImage(std::int32_t width, std::int32_t height);
-
-inline void SetImagePixel(MonoImage& image, std::int32_t x, std::int32_t y, MonoColour colour) {
-    image.setPixel(x, y, colour);
-}
 
 inline void SetEightImagePixels(MonoImage& image, std::int32_t x, std::int32_t y, unsigned white) {
     image.setEightPixels(x, y, white);

@@ -198,13 +198,14 @@ TEST(MonoImage, GivesNoImageWithoutPixelsOrBeyondTheLargestSide) {
     EXPECT_TRUE(CreateImage(65535, 1));
 }
 
-TEST(MonoImage, DropsPixelsOutsideAndPaintsBothColours) {
+TEST(MonoImage, PaintsEightPixelsAtOnceAndDropsWhatLiesOutside) {
     auto image = CreateImage(9, 2);
     ASSERT_TRUE(image);
-    for (const auto& [x, y] : {std::pair{-1, 0}, {9, 0}, {0, -1}, {0, 2}, {8, 1}, {3, 0}, {4, 0}}) {
-        SetImagePixel(*image, x, y, MonoColour::White);
-    }
-    SetImagePixel(*image, 4, 0, MonoColour::Black);
+    SetEightImagePixels(*image, 0, 0, 0b0001'0000);  // column 3 white
+    SetEightImagePixels(*image, 8, 1, 0xFF);         // only column 8 lies inside
+    SetEightImagePixels(*image, 3, 1, 0xFF);         // off the 8-pixel grid
+    SetEightImagePixels(*image, 0, 2, 0xFF);         // below the last row
+    SetEightImagePixels(*image, -8, 0, 0xFF);
     ExpectImage(ImageAsBmp(std::move(*image)), 9, 2,
                 [](int x, int y) { return !((x == 8 && y == 1) || (x == 3 && y == 0)); });
 }

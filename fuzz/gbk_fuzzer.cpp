@@ -1,6 +1,7 @@
 // The GBK converter on any bytes, in both directions: decoding gives
 // well-formed text, and text that went through a file once comes back the
 // same from every further round trip. Whole files may be UTF-8 instead.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,7 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The input read as text, as the window gives it.
     const std::string encoded = TextToBytes(bytes);
     if (IsValidUtf8(bytes)) {
-        Require(BytesToText(encoded) == bytes, "well-formed text survives being stored");
+        // A few private-use characters have no GB18030 bytes in the platform's
+        // converter (their old bytes now stand for standard characters), and are
+        // stored as "?"; the bytes of a GB18030 character never hold a "?".
+        if (std::ranges::count(encoded, '?') == std::ranges::count(bytes, '?')) {
+            Require(BytesToText(encoded) == bytes, "well-formed text survives being stored");
+        }
     } else {
         Require(encoded.find('?') != std::string::npos, "malformed text is marked");
     }

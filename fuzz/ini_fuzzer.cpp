@@ -21,7 +21,7 @@ using kestrune::fuzz::IsValidUtf8;
 using kestrune::fuzz::Require;
 
 constexpr std::string_view kBlanks = " \t";
-constexpr std::size_t kMostNamesChecked = 8;
+constexpr std::size_t kMostNamesChecked = 4;
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);

@@ -31,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(text.empty() == bytes.empty(), "every byte yields text");
     const std::string stored = TextToBytes(text);
     Require(BytesToText(stored) == text, "decoded text survives being stored");
-    if (text.find(kReplacement) == std::string::npos) {
-        Require(stored == bytes, "a well-formed file is written back byte for byte");
-    }
+    // A few characters have two byte forms (a four-byte one and the two-byte one
+    // that older tables gave a private-use character), so a file is not always
+    // written back byte for byte; the bytes written are the same every time.
+    Require(TextToBytes(BytesToText(stored)) == stored, "stored bytes are stable");
 
     // The input as a whole text file: UTF-8 as it stands, anything else as GBK.
     const std::string fileText = kestrune::DecodeTextFile(bytes);

@@ -13,6 +13,11 @@ fs::path PathFromText(std::string_view path) {
     return fs::path(std::u8string(path.begin(), path.end()));
 }
 
+std::string TextFromPath(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
     std::string joined(folder);
     joined += kPathSeparator;
@@ -29,13 +34,14 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
+    const fs::path name = PathFromText(path);
     // Read only and shared: the program never writes the files it reads.
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(PathFromText(path).c_str(), "rb"));
+    std::unique_ptr<std::FILE, Closer> file(std::fopen(name.c_str(), "rb"));
     if (!file) {
         return std::nullopt;
     }
     std::error_code error;
-    const auto size = fs::file_size(PathFromText(path), error);
+    const auto size = fs::file_size(name, error);
     std::string bytes;
     if (!error) {
         bytes.resize(size);

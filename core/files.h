@@ -19,6 +19,9 @@ inline constexpr char kPathSeparator =
 // A file name in the program's text form, as the platform's file APIs take it.
 std::filesystem::path PathFromText(std::string_view path);
 
+// A platform file name in the program's text form.
+std::string TextFromPath(const std::filesystem::path& path);
+
 // folder + separator + name.
 std::string JoinPath(std::string_view folder, std::string_view name);
 

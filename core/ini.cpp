@@ -6,6 +6,7 @@
 
 #include "core/files.h"
 #include "core/gbk.h"
+#include "core/text.h"
 
 namespace kestrune {
 
@@ -53,15 +54,8 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
-    a = TrimBlanks(a);
-    b = TrimBlanks(b);
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return EqualIgnoringAsciiCase(TrimBlanks(a), TrimBlanks(b));
 }
 
 // The name in a section line such as "[ Server ]", or nothing for other lines.

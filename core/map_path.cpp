@@ -1,30 +1,15 @@
 #include "core/map_path.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "core/files.h"
+#include "core/text.h"
 
 namespace kestrune {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-std::string TextFromPath(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<std::string> FindMapFile(std::string_view path) {
     if (FileExists(path)) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/files.h"
+
 namespace kestrune {
 
 namespace fs = std::filesystem;
@@ -14,11 +16,6 @@ namespace {
 std::optional<std::string>& FolderOverride() {
     static std::optional<std::string> folder;
     return folder;
-}
-
-std::string TextFromPath(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
 }
 
 // The running executable's file. Linux names it in /proc; a port to another

@@ -31,6 +31,9 @@ std::string TrimText(std::string_view text);
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator,
                                    int limit = -1);
 
+// True when the texts are equal but for the letter case of A to Z.
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // The one-character text of a Unicode code point; U+FFFD for a code that is
 // not a character (a surrogate or beyond U+10FFFF).
 std::string CharFromCode(char32_t code);

@@ -25,9 +25,7 @@ std::string RandomSuffix() {
 }
 
 std::string Describe(std::string_view what, const fs::path& path, std::error_code error) {
-    const std::u8string name = path.u8string();
-    return std::string(what) + " \"" + std::string(name.begin(), name.end()) +
-           "\": " + error.message();
+    return std::string(what) + " \"" + TextFromPath(path) + "\": " + error.message();
 }
 
 // Creates a new file with an unused name beside `target`.

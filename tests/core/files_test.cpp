@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/failing_write_steps.h"
@@ -18,17 +17,6 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteStep;
 using Lines = std::vector<std::string>;
-
-// The names of the files in a folder, to see that nothing was left behind.
-std::vector<std::string> NamesIn(const TempFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(PathFromText(folder.path()))) {
-        const std::u8string name = entry.path().filename().u8string();
-        names.emplace_back(name.begin(), name.end());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(SplitLines, EveryLineBreakEndsALine) {
     struct Case {
@@ -88,7 +76,7 @@ TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
     EXPECT_EQ(ReadBytes(path), "short");
     ASSERT_TRUE(WriteWholeFile(path, "").ok);
     EXPECT_EQ(ReadBytes(path), "");
-    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"刷怪.txt"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"刷怪.txt"});
 }
 
 TEST(WriteWholeFile, FailsClearlyWhereNoFileCanBeWritten) {
@@ -110,7 +98,7 @@ TEST(WriteWholeFile, FailsClearlyWhereNoFileCanBeWritten) {
         EXPECT_NE(outcome.reason.find(c.reasonHolds), std::string::npos) << outcome.reason;
     }
     EXPECT_TRUE(fs::is_directory(PathFromText(folder.file("sub"))));
-    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"sub"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"sub"});
 }
 
 TEST(WriteWholeFile, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
@@ -134,7 +122,7 @@ TEST(WriteWholeFile, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
         EXPECT_FALSE(outcome.ok);
         EXPECT_NE(outcome.reason.find(c.reasonHolds), std::string::npos) << outcome.reason;
         EXPECT_EQ(ReadBytes(path), "old bytes");
-        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"spawn.txt"}) << outcome.reason;
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"spawn.txt"}) << outcome.reason;
     }
 }
 

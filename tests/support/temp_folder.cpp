@@ -1,5 +1,6 @@
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,15 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
         throw std::runtime_error("cannot write " + target);
     }
     return target;
+}
+
+std::vector<std::string> TempFolder::names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(PathFromText(path_))) {
+        found.push_back(TextFromPath(entry.path().filename()));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::string ReadBytes(std::string_view path) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrune::testing {
 
@@ -21,6 +22,9 @@ public:
 
     // Writes the bytes to `name` inside the folder and returns the file's path.
     std::string write(std::string_view name, std::string_view bytes) const;
+
+    // The names of what the folder holds, sorted: to see that nothing was left behind.
+    std::vector<std::string> names() const;
 
 private:
     std::string path_;

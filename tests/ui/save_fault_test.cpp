@@ -8,7 +8,6 @@
 // (A missing folder and a target that is a folder fail on the real disk; the
 // spawn list tests cover them.)
 #include <QTest>
-#include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,14 +27,6 @@ namespace {
 const std::string kList = ";[0 Town]\r\n0 100 50 \xe9\xb8\xa1 10 10 8\r\n";
 // The bytes of the file that the save should have replaced.
 const std::string kOldBytes = ";[3 Old]\r\n3 1 2 old 1 1 1\r\n";
-
-std::vector<std::string> FileNames(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -79,7 +70,7 @@ private slots:
                  message.c_str());
         QCOMPARE(EditText(*window.编辑框7), kList);
         QCOMPARE(ReadBytes(path), kOldBytes);
-        QCOMPARE(FileNames(targets.path()), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 
     // The same save on a sound disk replaces the file, so the faults above are
@@ -97,7 +88,7 @@ private slots:
 
         QVERIFY(fixture.dialogs.messages.empty());
         QCOMPARE(ReadBytes(path), std::string(";[0 Town]\r\n0 100 50 \xbc\xa6 10 10 8\r\n"));
-        QCOMPARE(FileNames(targets.path()), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 };
 

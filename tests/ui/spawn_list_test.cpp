@@ -55,14 +55,6 @@ struct SpawnListFixture : WindowFixture {
         dialogs.fileAnswers.push_back(path);
         Click(*window().按钮2);
     }
-
-    std::vector<std::string> TargetNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(targets.path())) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
 };
 
 std::string Reason(std::errc error) {
@@ -145,7 +137,7 @@ private slots:
         QCOMPARE(request.filter, std::string("(*.txt)|*.txt|"));
         QCOMPARE(ReadBytes(path), kPlacedAndTypedBytes);
         QVERIFY(fixture.dialogs.messages.empty());
-        QCOMPARE(fixture.TargetNames(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void savingTwiceLeavesOnlyTheSecondContent() {
@@ -158,7 +150,7 @@ private slots:
         fixture.SaveTo(path);
 
         QCOMPARE(ReadBytes(path), std::string("0 1 2 \xbc\xa6 3 4 5\r\n"));
-        QCOMPARE(fixture.TargetNames(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void anEmptyListWritesAnEmptyFile() {
@@ -176,7 +168,7 @@ private slots:
         Click(*fixture.window().按钮2);
         QCOMPARE(fixture.dialogs.QuestionCount(), std::size_t{1});
         QCOMPARE(ReadBytes(path), std::string("old"));
-        QCOMPARE(fixture.TargetNames(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void aFailedSaveSaysWhyAndKeepsTheList_data() {
@@ -203,7 +195,7 @@ private slots:
         CheckSaveFailedMessage(fixture.dialogs, path, reason.toStdString());
         QCOMPARE(EditText(*window.编辑框7), list);
         QVERIFY(std::filesystem::is_directory(fixture.targets.file("spawns.txt")));
-        QCOMPARE(fixture.TargetNames(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void aWriteThatFailsHalfWayLeavesTheOldFile() {
@@ -218,7 +210,7 @@ private slots:
         CheckSaveFailedMessage(fixture.dialogs, path, Reason(std::errc::no_space_on_device));
         QCOMPARE(ReadBytes(path), std::string("old"));
         QCOMPARE(EditText(*window.编辑框7), list);
-        QCOMPARE(fixture.TargetNames(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 };
 

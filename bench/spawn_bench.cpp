@@ -13,8 +13,6 @@
 
 #include "core/files.h"
 #include "tests/ui/support/window_fixture.h"
-#include "ui/handlers/placement.h"
-#include "ui/handlers/spawn_list.h"
 
 namespace kestrune {
 namespace {
@@ -44,20 +42,20 @@ struct SpawnSession : testing::WindowFixture {
         WriteMap("0.MAP", kMapSide, kMapSide);
         WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"),
-                      folder().path() + std::string(1, kPathSeparator));
+                      Folder().path() + std::string(1, kPathSeparator));
         MainWindow& window = Open();
         if (shown) {
             window.show();
         }
-        testing::ChooseItem(*window.列表框2, 0);
-        testing::ChooseItem(*window.列表框1, 0);
+        testing::ChooseItem(Controls().MapList, 0);
+        testing::ChooseItem(Controls().MonsterList, 0);
         QCoreApplication::processEvents();
     }
 
     // Click `i` of the session, spread over the map; with a shown window the screen
     // is brought up to date after it, as the event loop does between two clicks.
     void Click(int i, bool shown) {
-        OnCanvasMouseDown(window(), (i * 37) % kMapSide, (i * 91) % kMapSide, 0);
+        testing::PressCanvas(Controls().MapCanvas, (i * 37) % kMapSide, (i * 91) % kMapSide);
         if (shown) {
             QCoreApplication::processEvents();
         }
@@ -90,7 +88,7 @@ void BM_PlaceSpawns(benchmark::State& state) {
             }
         }
         last += Milliseconds(Clock::now() - batchStart);
-        if (session->state.SpawnTotal != kClicks * 10) {
+        if (session->State().SpawnTotal != kClicks * 10) {
             state.SkipWithError("a click placed no spawn");
             return;
         }
@@ -112,12 +110,12 @@ void BM_SaveTenThousandLines(benchmark::State& state) {
     for (int i = 0; i < kClicks; ++i) {
         session.Click(i, false);
     }
-    const std::string path = session.folder().file("spawns.txt");
+    const std::string path = session.Folder().file("spawns.txt");
     for (auto _ : state) {
-        session.dialogs.fileAnswers.push_back(path);
-        OnSaveSpawnFile(session.window());
+        session.Dialogs.FileAnswers.push_back(path);
+        testing::Click(session.Controls().SaveButton);
     }
-    if (!session.dialogs.messages.empty()) {
+    if (!session.Dialogs.Messages.empty()) {
         state.SkipWithError("the save failed");
         return;
     }

@@ -3,8 +3,10 @@
 // window title above it. Runs on any Qt platform, the offscreen one included.
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -19,6 +21,12 @@
 namespace {
 
 using namespace kestrune;
+
+// The window's control of this object name (the layout's name).
+template <class Control>
+Control& Find(QWidget& window, const char* objectName) {
+    return *window.findChild<Control*>(QString::fromUtf8(objectName));
+}
 
 void SendMouse(Canvas& canvas, QEvent::Type type, QPoint cell, Qt::MouseButton button) {
     const QPointF local(cell);
@@ -65,18 +73,19 @@ int main(int argc, char** argv) {
     WriteSetting(kDbFileKey, JoinPath(server, "Monster.txt"));
     WriteSetting(kMapDirKey, JoinPath(JoinPath(server, "MIR200"), "Map") + kPathSeparator);
 
-    EditorState state;
     QtDialogs dialogs;
-    MainWindow window(state, dialogs);
+    DiskFileWriteSteps disk;
+    MainWindow window(dialogs, disk);
     window.show();
-    window.列表框2->setCurrentRow(0);
-    window.列表框1->setCurrentRow(1);
-    window.横向滚动条1->setValue(140);
-    window.纵向滚动条1->setValue(20);
+    Find<QListWidget>(window, "列表框2").setCurrentRow(0);
+    Find<QListWidget>(window, "列表框1").setCurrentRow(1);
+    Find<QScrollBar>(window, "横向滚动条1").setValue(140);
+    Find<QScrollBar>(window, "纵向滚动条1").setValue(20);
+    Canvas& canvas = Find<Canvas>(window, "画板1");
     for (const QPoint cell : {QPoint(300, 120), QPoint(360, 330), QPoint(560, 280)}) {
-        Place(*window.画板1, cell);
+        Place(canvas, cell);
     }
-    SendMouse(*window.画板1, QEvent::MouseMove, QPoint(371, 214), Qt::NoButton);
+    SendMouse(canvas, QEvent::MouseMove, QPoint(371, 214), Qt::NoButton);
 
     if (!WithTitleBar(window).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);

@@ -2,10 +2,9 @@
 
 #include <QPalette>
 
-#include "ui/handlers/map_view.h"
-#include "ui/handlers/paths_and_lists.h"
-#include "ui/handlers/placement.h"
-#include "ui/handlers/spawn_list.h"
+#include <QGroupBox>
+#include <QLabel>
+
 #include "ui/toolkit/fonts.h"
 
 namespace kestrune {
@@ -40,7 +39,7 @@ NumberField* PlaceNumber(QWidget* parent, const char* name, const char* text, do
                          double highest, NumberField::Arrows arrows, int left, int top, int width) {
     auto* field =
         Place(new NumberField(lowest, highest, arrows, parent), name, left, top, width, 20);
-    field->setText(QString::fromUtf8(text));
+    field->SetText(QString::fromUtf8(text));
     return field;
 }
 
@@ -56,8 +55,8 @@ QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, Qt::Orientation or
 
 }  // namespace
 
-MainWindow::MainWindow(EditorState& editorState, Dialogs& windowDialogs, QWidget* parent)
-    : QWidget(parent), state(editorState), dialogs(windowDialogs) {
+MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* parent)
+    : QWidget(parent), Dialogs_(dialogs), WriteSteps_(writeSteps) {
     setWindowTitle(QStringLiteral("Kestrune"));
     setFont(WindowFont());
     setFixedSize(818, 688);
@@ -69,120 +68,118 @@ MainWindow::MainWindow(EditorState& editorState, Dialogs& windowDialogs, QWidget
     BuildAreaTool();
     BuildStatusBar();
     WireEvents();
-    LoadSettingsAndLists(*this);
+    LoadSettingsAndLists();
 }
 
 void MainWindow::BuildMapView() {
-    外形框1 = Place(new QFrame(this), "外形框1", 8, 8, 533, 440);
-    外形框1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Viewport_ = Place(new QFrame(this), "外形框1", 8, 8, 533, 440);
+    Viewport_->setFrameStyle(QFrame::Box | QFrame::Plain);
     // Dark around the map, so that the canvas's own extent shows.
-    QPalette frameColours = 外形框1->palette();
+    QPalette frameColours = Viewport_->palette();
     frameColours.setColor(QPalette::Window, QColor(64, 64, 64));
-    外形框1->setPalette(frameColours);
-    外形框1->setAutoFillBackground(true);
-    画板1 = Place(new Canvas(外形框1), "画板1", 1, 1, 303, 271);
-    画板1->SetSize(303, 271);
-    纵向滚动条1 = PlaceScrollBar(this, "纵向滚动条1", Qt::Vertical, 400, 543, 8, 16, 440);
-    横向滚动条1 = PlaceScrollBar(this, "横向滚动条1", Qt::Horizontal, 300, 9, 448, 550, 16);
+    Viewport_->setPalette(frameColours);
+    Viewport_->setAutoFillBackground(true);
+    MapCanvas_ = Place(new Canvas(Viewport_), "画板1", 1, 1, 303, 271);
+    MapCanvas_->SetSize(303, 271);
+    VerticalScroll_ = PlaceScrollBar(this, "纵向滚动条1", Qt::Vertical, 400, 543, 8, 16, 440);
+    HorizontalScroll_ = PlaceScrollBar(this, "横向滚动条1", Qt::Horizontal, 300, 9, 448, 550, 16);
     // Over the frame's lower edge, so that the pointer position stays readable.
-    标签7 = PlaceLabel(this, "标签7", "000 000", 262, 434, 46, 12);
-    QPalette colours = 标签7->palette();
+    PointerLabel_ = PlaceLabel(this, "标签7", "000 000", 262, 434, 46, 12);
+    QPalette colours = PointerLabel_->palette();
     colours.setColor(QPalette::WindowText, QColor(200, 0, 0));
     colours.setColor(QPalette::Window, QColor(200, 240, 200));
-    标签7->setPalette(colours);
-    标签7->setAutoFillBackground(true);
+    PointerLabel_->setPalette(colours);
+    PointerLabel_->setAutoFillBackground(true);
 }
 
 void MainWindow::BuildLists() {
-    分组框3 = PlaceGroup(this, "分组框3", "地图列表", 8, 472, 150, 208);
-    列表框2 = Place(new QListWidget(分组框3), "列表框2", 5, 12, 140, 190);
-    分组框2 = PlaceGroup(this, "分组框2", "怪物列表", 167, 472, 150, 208);
-    列表框1 = Place(new QListWidget(分组框2), "列表框1", 5, 12, 139, 191);
+    QGroupBox* maps = PlaceGroup(this, "分组框3", "地图列表", 8, 472, 150, 208);
+    MapList_ = Place(new QListWidget(maps), "列表框2", 5, 12, 140, 190);
+    QGroupBox* monsters = PlaceGroup(this, "分组框2", "怪物列表", 167, 472, 150, 208);
+    MonsterList_ = Place(new QListWidget(monsters), "列表框1", 5, 12, 139, 191);
 }
 
 void MainWindow::BuildInformationSettings() {
-    分组框5 = PlaceGroup(this, "分组框5", "信息配置", 329, 473, 232, 208);
-    QWidget* group = 分组框5;
-    标签1 = PlaceLabel(group, "标签1", "MapInfo：", 21, 23, 54, 12);
-    编辑框1 = Place(new QLineEdit(group), "编辑框1", 75, 18, 134, 20);
-    按钮4 = PlaceButton(group, "按钮4", "…", 210, 18, 18, 18);
-    标签2 = PlaceLabel(group, "标签2", "怪物DB导出：", 4, 52, 66, 12);
-    编辑框2 = Place(new QLineEdit(group), "编辑框2", 75, 48, 134, 20);
-    按钮5 = PlaceButton(group, "按钮5", "…", 210, 48, 18, 18);
-    标签3 = PlaceLabel(group, "标签3", "MAP文件夹：", 9, 80, 61, 12);
-    编辑框3 = Place(new QLineEdit(group), "编辑框3", 76, 75, 134, 20);
-    按钮6 = PlaceButton(group, "按钮6", "…", 210, 75, 18, 18);
-    标签4 = PlaceLabel(group, "标签4", "刷怪范围：", 12, 112, 62, 12);
-    标签5 = PlaceLabel(group, "标签5", "刷怪个数：", 87, 112, 62, 12);
-    标签6 = PlaceLabel(group, "标签6", "刷怪时间：", 159, 112, 62, 12);
+    QGroupBox* group = PlaceGroup(this, "分组框5", "信息配置", 329, 473, 232, 208);
+    PlaceLabel(group, "标签1", "MapInfo：", 21, 23, 54, 12);
+    MapInfoPath_ = Place(new QLineEdit(group), "编辑框1", 75, 18, 134, 20);
+    BrowseMapInfoButton_ = PlaceButton(group, "按钮4", "…", 210, 18, 18, 18);
+    PlaceLabel(group, "标签2", "怪物DB导出：", 4, 52, 66, 12);
+    MonsterFilePath_ = Place(new QLineEdit(group), "编辑框2", 75, 48, 134, 20);
+    BrowseMonsterFileButton_ = PlaceButton(group, "按钮5", "…", 210, 48, 18, 18);
+    PlaceLabel(group, "标签3", "MAP文件夹：", 9, 80, 61, 12);
+    MapFolderPath_ = Place(new QLineEdit(group), "编辑框3", 76, 75, 134, 20);
+    BrowseMapFolderButton_ = PlaceButton(group, "按钮6", "…", 210, 75, 18, 18);
+    PlaceLabel(group, "标签4", "刷怪范围：", 12, 112, 62, 12);
+    PlaceLabel(group, "标签5", "刷怪个数：", 87, 112, 62, 12);
+    PlaceLabel(group, "标签6", "刷怪时间：", 159, 112, 62, 12);
     const auto steps = NumberField::Arrows::StepWithinLimits;
-    编辑框4 = PlaceNumber(group, "编辑框4", "10", 0, 400, steps, 11, 130, 40);
-    编辑框5 = PlaceNumber(group, "编辑框5", "10", 1, 50, steps, 86, 130, 40);
-    编辑框6 = PlaceNumber(group, "编辑框6", "8", 1, 360, steps, 160, 130, 40);
-    按钮3 = PlaceButton(group, "按钮3", "清空刷怪配置", 13, 163, 92, 28);
-    按钮2 = PlaceButton(group, "按钮2", "保存刷怪配置", 126, 163, 92, 28);
+    RangeField_ = PlaceNumber(group, "编辑框4", "10", 0, 400, steps, 11, 130, 40);
+    CountField_ = PlaceNumber(group, "编辑框5", "10", 1, 50, steps, 86, 130, 40);
+    TimeField_ = PlaceNumber(group, "编辑框6", "8", 1, 360, steps, 160, 130, 40);
+    ClearButton_ = PlaceButton(group, "按钮3", "清空刷怪配置", 13, 163, 92, 28);
+    SaveButton_ = PlaceButton(group, "按钮2", "保存刷怪配置", 126, 163, 92, 28);
 }
 
 void MainWindow::BuildSpawnFile() {
-    分组框4 = PlaceGroup(this, "分组框4", "刷怪文件", 567, 100, 243, 581);
-    编辑框7 = Place(new QPlainTextEdit(分组框4), "编辑框7", 6, 14, 229, 559);
-    编辑框7->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QGroupBox* group = PlaceGroup(this, "分组框4", "刷怪文件", 567, 100, 243, 581);
+    SpawnList_ = Place(new QPlainTextEdit(group), "编辑框7", 6, 14, 229, 559);
+    SpawnList_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Outside its group box, so never seen; it has no handler.
-    按钮1 = PlaceButton(分组框4, "按钮1", "保存配置", 632, 169, 104, 32);
+    PlaceButton(group, "按钮1", "保存配置", 632, 169, 104, 32);
 }
 
 void MainWindow::BuildAreaTool() {
-    分组框1 = PlaceGroup(this, "分组框1", "地图画坐标(新)", 567, 9, 243, 86);
-    QWidget* group = 分组框1;
+    QGroupBox* group = PlaceGroup(this, "分组框1", "地图画坐标(新)", 567, 9, 243, 86);
     // The arrows only report the press; OnCornerSpin does the stepping.
     const auto reports = NumberField::Arrows::ReportOnly;
-    标签11 = PlaceLabel(group, "标签11", "X:", 13, 22, 13, 24);
-    编辑框8 = PlaceNumber(group, "编辑框8", "000", 1, 3000, reports, 30, 25, 45);
-    标签12 = PlaceLabel(group, "标签12", "Y:", 99, 22, 13, 24);
-    编辑框9 = PlaceNumber(group, "编辑框9", "000", 1, 3000, reports, 111, 25, 45);
-    标签10 = PlaceLabel(group, "标签10", "X:", 13, 46, 13, 24);
-    编辑框10 = PlaceNumber(group, "编辑框10", "000", 1, 3000, reports, 30, 49, 45);
-    标签13 = PlaceLabel(group, "标签13", "Y:", 98, 46, 13, 24);
-    编辑框11 = PlaceNumber(group, "编辑框11", "000", 1, 3000, reports, 111, 49, 45);
-    按钮7 = PlaceButton(group, "按钮7", "确定", 186, 29, 44, 33);
+    PlaceLabel(group, "标签11", "X:", 13, 22, 13, 24);
+    Corner1X_ = PlaceNumber(group, "编辑框8", "000", 1, 3000, reports, 30, 25, 45);
+    PlaceLabel(group, "标签12", "Y:", 99, 22, 13, 24);
+    Corner1Y_ = PlaceNumber(group, "编辑框9", "000", 1, 3000, reports, 111, 25, 45);
+    PlaceLabel(group, "标签10", "X:", 13, 46, 13, 24);
+    Corner2X_ = PlaceNumber(group, "编辑框10", "000", 1, 3000, reports, 30, 49, 45);
+    PlaceLabel(group, "标签13", "Y:", 98, 46, 13, 24);
+    Corner2Y_ = PlaceNumber(group, "编辑框11", "000", 1, 3000, reports, 111, 49, 45);
+    DrawAreaButton_ = PlaceButton(group, "按钮7", "确定", 186, 29, 44, 33);
 }
 
 void MainWindow::BuildStatusBar() {
-    状态条1 = Place(new StatusBar({{8, false, "               "},
-                                   {190, true, "Kestrune 开发组"},
-                                   {50, false, ""},
-                                   {500, true, "      使用说明：README.md"}},
-                                  this),
-                    "状态条1", 0, 666, 817, 20);
+    StatusBar_ = Place(new StatusBar({{8, false, "               "},
+                                      {190, true, "Kestrune 开发组"},
+                                      {50, false, ""},
+                                      {500, true, "      使用说明：README.md"}},
+                                     this),
+                       "状态条1", 0, 666, 817, 20);
 }
 
 void MainWindow::WireEvents() {
-    connect(列表框2, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(MapList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
-            OnMapSelected(*this);
+            OnMapSelected();
         }
     });
-    connect(列表框1, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(MonsterList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
-            OnMonsterSelected(*this);
+            OnMonsterSelected();
         }
     });
-    connect(按钮4, &QPushButton::clicked, this, [this] { OnBrowseMapInfo(*this); });
-    connect(按钮5, &QPushButton::clicked, this, [this] { OnBrowseDbFile(*this); });
-    connect(按钮6, &QPushButton::clicked, this, [this] { OnBrowseMapDir(*this); });
-    connect(按钮3, &QPushButton::clicked, this, [this] { OnClearSpawnFile(*this); });
-    connect(按钮2, &QPushButton::clicked, this, [this] { OnSaveSpawnFile(*this); });
-    connect(按钮7, &QPushButton::clicked, this, [this] { OnDrawArea(*this); });
-    for (NumberField* corner : {编辑框8, 编辑框9, 编辑框10, 编辑框11}) {
-        connect(corner, &NumberField::spinPressed, this,
-                [this, corner](int step) { OnCornerSpin(*this, *corner, step); });
+    connect(BrowseMapInfoButton_, &QPushButton::clicked, this, [this] { OnBrowseMapInfo(); });
+    connect(BrowseMonsterFileButton_, &QPushButton::clicked, this, [this] { OnBrowseDbFile(); });
+    connect(BrowseMapFolderButton_, &QPushButton::clicked, this, [this] { OnBrowseMapDir(); });
+    connect(ClearButton_, &QPushButton::clicked, this, [this] { OnClearSpawnFile(); });
+    connect(SaveButton_, &QPushButton::clicked, this, [this] { OnSaveSpawnFile(); });
+    connect(DrawAreaButton_, &QPushButton::clicked, this, [this] { OnDrawArea(); });
+    for (NumberField* corner : {Corner1X_, Corner1Y_, Corner2X_, Corner2Y_}) {
+        connect(corner, &NumberField::SpinPressed, this,
+                [this, corner](int step) { OnCornerSpin(*corner, step); });
     }
-    connect(纵向滚动条1, &QScrollBar::valueChanged, this, [this] { OnVScroll(*this); });
-    connect(横向滚动条1, &QScrollBar::valueChanged, this, [this] { OnHScroll(*this); });
-    connect(画板1, &Canvas::leftButtonPressed, this,
-            [this](int x, int y, int keys) { OnCanvasMouseDown(*this, x, y, keys); });
-    connect(画板1, &Canvas::pointerMoved, this,
-            [this](int x, int y, int keys) { OnCanvasMouseMove(*this, x, y, keys); });
+    connect(VerticalScroll_, &QScrollBar::valueChanged, this, [this] { OnVScroll(); });
+    connect(HorizontalScroll_, &QScrollBar::valueChanged, this, [this] { OnHScroll(); });
+    connect(MapCanvas_, &Canvas::LeftButtonPressed, this,
+            [this](int x, int y) { OnCanvasMouseDown(x, y); });
+    connect(MapCanvas_, &Canvas::PointerMoved, this,
+            [this](int x, int y) { OnCanvasMouseMove(x, y); });
 }
 
 }  // namespace kestrune

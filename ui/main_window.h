@@ -1,19 +1,22 @@
-// The one window of the program: every control where the layout puts it, named as
-// in the layout (identifier and Qt object name alike), and the wiring of events
-// to their handlers.
+// The one window of the program: every control where the layout puts it, the
+// wiring of events to their handlers, and the handlers themselves, which act on
+// the editing session and the controls. Each control carries the layout's name as
+// its Qt object name (given in the comment at its member).
 #pragma once
 
 #include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
-#include "core/composer.h"
+#include "core/editing_session.h"
+#include "core/files.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/number_field.h"
@@ -23,63 +26,12 @@ namespace kestrune {
 
 class MainWindow : public QWidget {
 public:
-    // Builds the window and fills it from the settings file (the window-created event).
-    MainWindow(EditorState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+    // Builds the window and fills it from the settings file (the window-created
+    // event). Dialogs are shown through `dialogs`, and the spawn list is saved
+    // through `writeSteps`.
+    MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* parent = nullptr);
 
-    EditorState& state;
-    Dialogs& dialogs;
-
-    // The map view.
-    QFrame* 外形框1 = nullptr;
-    Canvas* 画板1 = nullptr;
-    QScrollBar* 纵向滚动条1 = nullptr;
-    QScrollBar* 横向滚动条1 = nullptr;
-    QLabel* 标签7 = nullptr;
-
-    // The map list and the monster list.
-    QGroupBox* 分组框3 = nullptr;
-    QListWidget* 列表框2 = nullptr;
-    QGroupBox* 分组框2 = nullptr;
-    QListWidget* 列表框1 = nullptr;
-
-    // Information settings: the three server paths, the spawn fields, clear and save.
-    QGroupBox* 分组框5 = nullptr;
-    QLabel* 标签1 = nullptr;
-    QLineEdit* 编辑框1 = nullptr;
-    QPushButton* 按钮4 = nullptr;
-    QLabel* 标签2 = nullptr;
-    QLineEdit* 编辑框2 = nullptr;
-    QPushButton* 按钮5 = nullptr;
-    QLabel* 标签3 = nullptr;
-    QLineEdit* 编辑框3 = nullptr;
-    QPushButton* 按钮6 = nullptr;
-    QLabel* 标签4 = nullptr;
-    QLabel* 标签5 = nullptr;
-    QLabel* 标签6 = nullptr;
-    NumberField* 编辑框4 = nullptr;
-    NumberField* 编辑框5 = nullptr;
-    NumberField* 编辑框6 = nullptr;
-    QPushButton* 按钮3 = nullptr;
-    QPushButton* 按钮2 = nullptr;
-
-    // The spawn file.
-    QGroupBox* 分组框4 = nullptr;
-    QPlainTextEdit* 编辑框7 = nullptr;
-    QPushButton* 按钮1 = nullptr;
-
-    // Drawing two coordinates on the map.
-    QGroupBox* 分组框1 = nullptr;
-    QLabel* 标签11 = nullptr;
-    NumberField* 编辑框8 = nullptr;
-    QLabel* 标签12 = nullptr;
-    NumberField* 编辑框9 = nullptr;
-    QLabel* 标签10 = nullptr;
-    NumberField* 编辑框10 = nullptr;
-    QLabel* 标签13 = nullptr;
-    NumberField* 编辑框11 = nullptr;
-    QPushButton* 按钮7 = nullptr;
-
-    StatusBar* 状态条1 = nullptr;
+    const EditingSession& Session() const { return Session_; }
 
 private:
     void BuildMapView();
@@ -89,6 +41,71 @@ private:
     void BuildAreaTool();
     void BuildStatusBar();
     void WireEvents();
+
+    // Paths and lists (paths_and_lists.cpp).
+    void LoadSettingsAndLists();
+    void OnMonsterSelected();
+    void OnBrowseMapInfo();
+    void OnBrowseDbFile();
+    void OnBrowseMapDir();
+    void BrowseListFile(QLineEdit& field, std::string_view key);
+
+    // The map view (map_view.cpp).
+    void OnMapSelected();
+    void OnVScroll();
+    void OnHScroll();
+    void OnCanvasMouseMove(std::int32_t x, std::int32_t y);
+
+    // Placement and the area tool (placement.cpp).
+    void OnCanvasMouseDown(std::int32_t x, std::int32_t y);
+    void OnDrawArea();
+    void OnCornerSpin(NumberField& field, int step);
+    void DrawRangeSquare(double cx, double cy);
+    std::string MarkerCaption() const;
+
+    // The spawn list commands (spawn_list.cpp).
+    void OnClearSpawnFile();
+    void OnSaveSpawnFile();
+
+    Dialogs& Dialogs_;
+    FileWriteSteps& WriteSteps_;
+    EditingSession Session_;
+
+    // The map view.
+    QFrame* Viewport_ = nullptr;              // 外形框1
+    Canvas* MapCanvas_ = nullptr;             // 画板1
+    QScrollBar* VerticalScroll_ = nullptr;    // 纵向滚动条1
+    QScrollBar* HorizontalScroll_ = nullptr;  // 横向滚动条1
+    QLabel* PointerLabel_ = nullptr;          // 标签7
+
+    // The map list and the monster list.
+    QListWidget* MapList_ = nullptr;      // 列表框2
+    QListWidget* MonsterList_ = nullptr;  // 列表框1
+
+    // Information settings: the three server paths, the spawn fields, clear and save.
+    QLineEdit* MapInfoPath_ = nullptr;                // 编辑框1
+    QPushButton* BrowseMapInfoButton_ = nullptr;      // 按钮4
+    QLineEdit* MonsterFilePath_ = nullptr;            // 编辑框2
+    QPushButton* BrowseMonsterFileButton_ = nullptr;  // 按钮5
+    QLineEdit* MapFolderPath_ = nullptr;              // 编辑框3
+    QPushButton* BrowseMapFolderButton_ = nullptr;    // 按钮6
+    NumberField* RangeField_ = nullptr;               // 编辑框4
+    NumberField* CountField_ = nullptr;               // 编辑框5
+    NumberField* TimeField_ = nullptr;                // 编辑框6
+    QPushButton* ClearButton_ = nullptr;              // 按钮3
+    QPushButton* SaveButton_ = nullptr;               // 按钮2
+
+    // The spawn file.
+    QPlainTextEdit* SpawnList_ = nullptr;  // 编辑框7
+
+    // The area tool: two cells on the map.
+    NumberField* Corner1X_ = nullptr;        // 编辑框8
+    NumberField* Corner1Y_ = nullptr;        // 编辑框9
+    NumberField* Corner2X_ = nullptr;        // 编辑框10
+    NumberField* Corner2Y_ = nullptr;        // 编辑框11
+    QPushButton* DrawAreaButton_ = nullptr;  // 按钮7
+
+    StatusBar* StatusBar_ = nullptr;  // 状态条1
 };
 
 }  // namespace kestrune

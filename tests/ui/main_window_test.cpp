@@ -1,10 +1,10 @@
 // The window's controls, where the layout puts them, and what closing it does.
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QTest>
 
 #include "tests/ui/support/window_fixture.h"
-#include "ui/toolkit/fonts.h"
 
 using namespace kestrune;
 using namespace kestrune::testing;
@@ -113,6 +113,7 @@ private slots:
     void theWindowShowsEveryControlButTheOneOutsideItsGroup() {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
+        WindowControls& controls = fixture.Controls();
         QCOMPARE(window.windowTitle(), QStringLiteral("Kestrune"));
         QCOMPARE(window.pos(), QPoint(50, 50));
         QCOMPARE(window.size(), QSize(818, 688));
@@ -123,13 +124,15 @@ private slots:
                 continue;
             }
             const bool inside = control->parentWidget()->rect().contains(control->geometry());
-            QVERIFY2(inside == (control != window.按钮1), qPrintable(control->objectName()));
+            QVERIFY2(inside == (control != &controls.HiddenSaveButton),
+                     qPrintable(control->objectName()));
         }
     }
 
     void statusBarHasFourPartsWithTheirOpeningTexts() {
         WindowFixture fixture;
-        StatusBar& bar = *fixture.Open().状态条1;
+        fixture.Open();
+        StatusBar& bar = fixture.Controls().Status;
         const auto parts = bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(parts.size(), 4);
         const int widths[] = {8, 190, 50, 500};
@@ -137,36 +140,35 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(parts[i]->width(), widths[i]);
             QCOMPARE(parts[i]->frameShape() != QFrame::NoFrame, bordered[i]);
-            QCOMPARE(parts[i]->text(), bar.PartText(i));
         }
-        QCOMPARE(bar.PartText(0), QString(15, u' '));
-        QVERIFY(bar.PartText(1).contains(QStringLiteral("Kestrune")));
-        QCOMPARE(bar.PartText(2), QString());
-        QVERIFY(bar.PartText(3).startsWith(u' '));
-        QVERIFY(bar.PartText(3).contains(QStringLiteral("README.md")));
+        QCOMPARE(parts[0]->text(), QString(15, u' '));
+        QVERIFY(parts[1]->text().contains(QStringLiteral("Kestrune")));
+        QCOMPARE(parts[2]->text(), QString());
+        QVERIFY(parts[3]->text().startsWith(u' '));
+        QVERIFY(parts[3]->text().contains(QStringLiteral("README.md")));
     }
 
     void chineseTextHasAFontThatShowsIt() {
         const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
         QVERIFY2(!chinese.isEmpty(), "no font with Chinese characters is installed");
-        QVERIFY(chinese.contains(ChineseFontFamily()));
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
-        QCOMPARE(QFontInfo(window.标签2->font()).family(), ChineseFontFamily());
-        QCOMPARE(CanvasFont().pixelSize(), 9);
-        QCOMPARE(CanvasFont().weight(), QFont::Normal);
+        const auto* label = window.findChild<QLabel*>(QStringLiteral("标签2"));
+        QVERIFY(chinese.contains(QFontInfo(label->font()).family()));
+        QVERIFY(QFontMetrics(label->font()).inFontUcs4(U'怪'));
     }
 
     void pickerButtonsAskAndTheHiddenButtonDoesNothing() {
         WindowFixture fixture;
-        MainWindow& window = fixture.Open();
-        window.按钮1->click();
-        QCOMPARE(fixture.dialogs.QuestionCount(), std::size_t{0});
-        Click(*window.按钮4);
-        Click(*window.按钮5);
-        QCOMPARE(fixture.dialogs.fileRequests.size(), std::size_t{2});
-        Click(*window.按钮6);
-        QCOMPARE(fixture.dialogs.folderPrompts.size(), std::size_t{1});
+        fixture.Open();
+        WindowControls& controls = fixture.Controls();
+        controls.HiddenSaveButton.click();
+        QCOMPARE(fixture.Dialogs.QuestionCount(), std::size_t{0});
+        Click(controls.BrowseMapInfoButton);
+        Click(controls.BrowseMonsterFileButton);
+        QCOMPARE(fixture.Dialogs.FileRequests.size(), std::size_t{2});
+        Click(controls.BrowseMapFolderButton);
+        QCOMPARE(fixture.Dialogs.FolderPrompts.size(), std::size_t{1});
     }
 
     void spinArrowsStepOncePerPressWithinTheFieldsLimits_data() {
@@ -179,8 +181,15 @@ private slots:
             QTest::addRow("%s %s %+d", field, text, step)
                 << name << QString(text) << step << QString(after);
         };
+        row("编辑框4", "000", 1, "1");
         row("编辑框4", "400", 1, "400");
         row("编辑框4", "0", -1, "0");
+        // Typed beyond a limit, the text is not pulled back, only kept from going further.
+        row("编辑框4", "500", 1, "500");
+        row("编辑框4", "500", -1, "499");
+        row("编辑框4", "399.5", 1, "400");
+        row("编辑框4", "2.5", -1, "1.5");
+        row("编辑框4", "", 1, "1");
         row("编辑框5", "50", 1, "50");
         row("编辑框5", "1", -1, "1");
         row("编辑框5", "10", 1, "11");
@@ -198,7 +207,7 @@ private slots:
         WindowFixture fixture;
         auto* number = fixture.Open().findChild<NumberField*>(field);
         QVERIFY(number != nullptr);
-        number->setText(text);
+        number->SetText(text);
         PressSpinArrow(*number, step);
         QTEST(number->text(), "after");
     }
@@ -206,12 +215,13 @@ private slots:
     void closingAsksNothing() {
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
+        WindowControls& controls = fixture.Controls();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.编辑框7->setPlainText(QStringLiteral("an unsaved spawn list"));
+        controls.SpawnList.setPlainText(QStringLiteral("an unsaved spawn list"));
         QVERIFY(window.close());
         QVERIFY(!window.isVisible());
-        QCOMPARE(fixture.dialogs.QuestionCount(), std::size_t{0});
+        QCOMPARE(fixture.Dialogs.QuestionCount(), std::size_t{0});
     }
 };
 

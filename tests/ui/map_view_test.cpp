@@ -20,13 +20,14 @@ enum Row { kTown, kCave, kLost };
 
 struct MapFixture : WindowFixture {
     MapFixture() {
-        const std::string mapDir = folder().path() + std::string(1, kPathSeparator);
+        const std::string mapDir = Folder().path() + std::string(1, kPathSeparator);
         // A file name in other letter case, as servers have them.
         WriteMap("3.map", 700, 500, [](int x, int y) { return x < 10 && y < 10; });
         WriteMap("D021.MAP", 300, 200);
         WriteSettings(WriteGbkFile("MapInfo.txt", kMapInfo),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"), mapDir);
-        ChooseItem(*Open().列表框1, 0);
+        Open();
+        ChooseItem(Controls().MonsterList, 0);
     }
 };
 
@@ -40,14 +41,14 @@ struct MapView {
     QString title;
     QString status;
 
-    explicit MapView(MainWindow& window)
-        : canvasSize(window.画板1->size()),
-          canvasPosition(window.画板1->pos()),
-          picture(window.画板1->picture()),
-          verticalMaximum(window.纵向滚动条1->maximum()),
-          horizontalMaximum(window.横向滚动条1->maximum()),
+    MapView(const MainWindow& window, WindowControls& controls)
+        : canvasSize(controls.MapCanvas.size()),
+          canvasPosition(controls.MapCanvas.pos()),
+          picture(controls.MapCanvas.Picture()),
+          verticalMaximum(controls.VerticalScroll.maximum()),
+          horizontalMaximum(controls.HorizontalScroll.maximum()),
           title(window.windowTitle()),
-          status(window.状态条1->PartText(3)) {}
+          status(controls.Status.PartText(3)) {}
 
     bool operator==(const MapView&) const = default;
 };
@@ -60,41 +61,46 @@ class MapViewTest : public QObject {
 private slots:
     void choosingAMapShowsIt() {
         MapFixture fixture;
-        MainWindow& window = fixture.window();
-        AppendText(*window.编辑框7, ";[D021 Cave]\r\nD021 1 2 鸡 10 10 8\r\n");
-        fixture.state.SpawnTotal = 30;
-        ChooseItem(*window.列表框2, kTown);
+        MainWindow& window = fixture.Window();
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kCave);
+        PressCanvas(controls.MapCanvas, 1, 2);
+        const std::string list = EditText(controls.SpawnList);
+        ChooseItem(controls.MapList, kTown);
 
-        QCOMPARE(window.画板1->size(), QSize(700, 500));
-        QCOMPARE(window.画板1->pos(), QPoint(1, 1));
-        const QImage& picture = window.画板1->picture();
+        QCOMPARE(controls.MapCanvas.size(), QSize(700, 500));
+        QCOMPARE(controls.MapCanvas.pos(), QPoint(1, 1));
+        const QImage& picture = controls.MapCanvas.Picture();
         QCOMPARE(picture.size(), QSize(700, 500));
         QCOMPARE(QColor(picture.pixel(9, 9)), QColor(Qt::black));
         QCOMPARE(QColor(picture.pixel(10, 10)), QColor(Qt::white));
-        QCOMPARE(window.纵向滚动条1->maximum(), 60);
-        QCOMPARE(window.横向滚动条1->maximum(), 167);
+        QCOMPARE(controls.VerticalScroll.maximum(), 60);
+        QCOMPARE(controls.HorizontalScroll.maximum(), 167);
         QCOMPARE(Utf8(window.windowTitle()),
                  std::string("刷怪配置       [3 Town]       (700:500)"));
-        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[3 Town]      总计刷新怪物数量：0只"));
 
-        const EditorState& state = fixture.state;
+        const EditorState& state = fixture.State();
         QCOMPARE(state.CurrentMapFile, std::string("3"));
         QCOMPARE(state.CurrentMapName, std::string("3"));
         QCOMPARE(state.CurrentMapEntry, std::string("[3 Town]"));
         QCOMPARE(state.SpawnTotal, 0);
-        QCOMPARE(EditText(*window.编辑框7), std::string(";[D021 Cave]\r\nD021 1 2 鸡 10 10 8\r\n"));
+        // The list keeps the lines placed on the other map.
+        QCOMPARE(EditText(controls.SpawnList), list);
+        QCOMPARE(list, std::string(";[D021 Cave]\r\nD021 1 2 鸡 10 10 8\r\n"));
     }
 
     void aMapSmallerThanTheFrameStaysInItsCorner() {
         MapFixture fixture;
-        MainWindow& window = fixture.window();
-        ChooseItem(*window.列表框2, kCave);
+        MainWindow& window = fixture.Window();
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kCave);
 
-        QCOMPARE(window.画板1->size(), QSize(300, 200));
-        QCOMPARE(window.画板1->pos(), QPoint(1, 1));
+        QCOMPARE(controls.MapCanvas.size(), QSize(300, 200));
+        QCOMPARE(controls.MapCanvas.pos(), QPoint(1, 1));
         // Maxima of -240 and -233: nothing to scroll.
-        for (const QScrollBar* bar : {window.纵向滚动条1, window.横向滚动条1}) {
+        for (const QScrollBar* bar : {&controls.VerticalScroll, &controls.HorizontalScroll}) {
             QCOMPARE(bar->minimum(), 1);
             QCOMPARE(bar->maximum(), 1);
             QCOMPARE(bar->value(), 1);
@@ -105,87 +111,93 @@ private slots:
 
     void aSmallMapAfterScrollingFollowsItsBarsBackToTheCorner() {
         MapFixture fixture;
-        MainWindow& window = fixture.window();
-        ChooseItem(*window.列表框2, kTown);
-        window.纵向滚动条1->setValue(40);
-        window.横向滚动条1->setValue(100);
-        ChooseItem(*window.列表框2, kCave);
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kTown);
+        controls.VerticalScroll.setValue(40);
+        controls.HorizontalScroll.setValue(100);
+        ChooseItem(controls.MapList, kCave);
         // The bars fall back to their minimum, 1, and the canvas follows them.
-        QCOMPARE(window.纵向滚动条1->value(), 1);
-        QCOMPARE(window.横向滚动条1->value(), 1);
-        QCOMPARE(window.画板1->pos(), QPoint(-1, -1));
+        QCOMPARE(controls.VerticalScroll.value(), 1);
+        QCOMPARE(controls.HorizontalScroll.value(), 1);
+        QCOMPARE(controls.MapCanvas.pos(), QPoint(-1, -1));
     }
 
     void aMissingMapChangesNothingOnScreen() {
         MapFixture fixture;
-        MainWindow& window = fixture.window();
-        ChooseItem(*window.列表框2, kTown);
-        fixture.state.SpawnTotal = 20;
-        const MapView before(window);
-        ChooseItem(*window.列表框2, kLost);
+        MainWindow& window = fixture.Window();
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kTown);
+        PressCanvas(controls.MapCanvas, 20, 20);
+        PressCanvas(controls.MapCanvas, 30, 30);
+        const MapView before(window, controls);
+        ChooseItem(controls.MapList, kLost);
 
-        QVERIFY(MapView(window) == before);
-        QCOMPARE(fixture.state.CurrentMapFile, std::string());
-        QCOMPARE(fixture.state.CurrentMapName, std::string());
-        QCOMPARE(fixture.state.CurrentMapEntry, std::string("[3 Town]"));
-        QCOMPARE(fixture.state.SpawnTotal, 20);
+        QVERIFY(MapView(window, controls) == before);
+        QCOMPARE(fixture.State().CurrentMapFile, std::string());
+        QCOMPARE(fixture.State().CurrentMapName, std::string());
+        QCOMPARE(fixture.State().CurrentMapEntry, std::string("[3 Town]"));
+        QCOMPARE(fixture.State().SpawnTotal, 20);
         // No spawn line for the map that is not shown.
-        PressCanvas(*window.画板1, 100, 50);
-        QVERIFY(EditText(*window.编辑框7).find("R404") == std::string::npos);
+        PressCanvas(controls.MapCanvas, 100, 50);
+        QVERIFY(EditText(controls.SpawnList).find("R404") == std::string::npos);
     }
 
     void aMissingFirstMapLetsNoClickPlaceASpawn() {
         MapFixture fixture;
-        MainWindow& window = fixture.window();
-        QCOMPARE(fixture.state.CurrentMonster, std::string("鸡"));
-        ChooseItem(*window.列表框2, kLost);
-        PressCanvas(*window.画板1, 100, 50);
-        QCOMPARE(EditText(*window.编辑框7), std::string());
+        MainWindow& window = fixture.Window();
+        WindowControls& controls = fixture.Controls();
+        QCOMPARE(fixture.State().CurrentMonster, std::string("鸡"));
+        ChooseItem(controls.MapList, kLost);
+        PressCanvas(controls.MapCanvas, 100, 50);
+        QCOMPARE(EditText(controls.SpawnList), std::string());
         QCOMPARE(window.windowTitle(), QStringLiteral("Kestrune"));
     }
 
     void aReloadKeepsTheShownMap() {
         MapFixture fixture;
-        MainWindow& window = fixture.window();
-        ChooseItem(*window.列表框2, kTown);
-        const MapView before(window);
-        const EditorState state = fixture.state;
-        Click(*window.按钮4);  // cancelled: the lists are read again
+        MainWindow& window = fixture.Window();
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kTown);
+        const MapView before(window, controls);
+        const EditorState state = fixture.State();
+        Click(controls.BrowseMapInfoButton);  // cancelled: the lists are read again
 
-        QVERIFY(MapView(window) == before);
-        QCOMPARE(fixture.state.CurrentMapFile, state.CurrentMapFile);
-        QCOMPARE(fixture.state.CurrentMapName, state.CurrentMapName);
-        QCOMPARE(fixture.state.CurrentMapEntry, state.CurrentMapEntry);
-        QCOMPARE(window.列表框2->currentRow(), -1);
-        ChooseItem(*window.列表框2, kCave);  // the refilled list still chooses maps
-        QCOMPARE(window.画板1->size(), QSize(300, 200));
+        QVERIFY(MapView(window, controls) == before);
+        QCOMPARE(fixture.State().CurrentMapFile, state.CurrentMapFile);
+        QCOMPARE(fixture.State().CurrentMapName, state.CurrentMapName);
+        QCOMPARE(fixture.State().CurrentMapEntry, state.CurrentMapEntry);
+        QCOMPARE(controls.MapList.currentRow(), -1);
+        ChooseItem(controls.MapList, kCave);  // the refilled list still chooses maps
+        QCOMPARE(controls.MapCanvas.size(), QSize(300, 200));
     }
 
     void scrollingMovesTheCanvasAndPositionsStayCells() {
         MapFixture fixture;
-        MainWindow& window = fixture.window();
-        ChooseItem(*window.列表框2, kTown);
-        window.纵向滚动条1->setValue(60);
-        window.横向滚动条1->setValue(167);
-        QCOMPARE(window.画板1->pos(), QPoint(-167, -60));
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kTown);
+        controls.VerticalScroll.setValue(60);
+        controls.HorizontalScroll.setValue(167);
+        QCOMPARE(controls.MapCanvas.pos(), QPoint(-167, -60));
         // The canvas's far corner meets the frame's far corner.
-        QCOMPARE(window.画板1->geometry().bottomRight(), window.外形框1->rect().bottomRight());
-        MovePointer(*window.画板1, 37, 120);
-        QCOMPARE(window.标签7->text(), QStringLiteral("37 120"));
-        QCOMPARE(window.画板1->size(), QSize(700, 500));
+        QCOMPARE(controls.MapCanvas.geometry().bottomRight(),
+                 controls.Viewport.rect().bottomRight());
+        MovePointer(controls.MapCanvas, 37, 120);
+        QCOMPARE(controls.PointerLabel.text(), QStringLiteral("37 120"));
+        QCOMPARE(controls.MapCanvas.size(), QSize(700, 500));
     }
 
     void pointerAndScrollBarsWorkBeforeAnyMap() {
         WindowFixture fixture;
-        MainWindow& window = fixture.Open();
-        QCOMPARE(window.标签7->text(), QStringLiteral("000 000"));
-        MovePointer(*window.画板1, 5, 270);
-        QCOMPARE(window.标签7->text(), QStringLiteral("5 270"));
-        QCOMPARE(window.纵向滚动条1->maximum(), 400);
-        QCOMPARE(window.横向滚动条1->maximum(), 300);
-        window.纵向滚动条1->setValue(400);
-        QCOMPARE(window.画板1->pos(), QPoint(1, -400));
-        QCOMPARE(window.画板1->size(), QSize(303, 271));
+        fixture.Open();
+        WindowControls& controls = fixture.Controls();
+        QCOMPARE(controls.PointerLabel.text(), QStringLiteral("000 000"));
+        MovePointer(controls.MapCanvas, 5, 270);
+        QCOMPARE(controls.PointerLabel.text(), QStringLiteral("5 270"));
+        QCOMPARE(controls.VerticalScroll.maximum(), 400);
+        QCOMPARE(controls.HorizontalScroll.maximum(), 300);
+        controls.VerticalScroll.setValue(400);
+        QCOMPARE(controls.MapCanvas.pos(), QPoint(1, -400));
+        QCOMPARE(controls.MapCanvas.size(), QSize(303, 271));
     }
 };
 

@@ -40,7 +40,7 @@ struct ServerFixture : WindowFixture {
     ServerFixture() {
         mapInfo = WriteGbkFile("MapInfo.txt", kMapInfo);
         monsters = WriteGbkFile("Monster.txt", kMonsters);
-        mapDir = folder().path() + kSeparator;
+        mapDir = Folder().path() + kSeparator;
         WriteSettings(mapInfo, monsters, mapDir);
         Open();
     }
@@ -57,86 +57,89 @@ class PathsAndListsTest : public QObject {
 private slots:
     void firstStartShowsEmptyFieldsAndLists() {
         WindowFixture fixture;
-        MainWindow& window = fixture.Open();
-        for (QLineEdit* field : {window.编辑框1, window.编辑框2, window.编辑框3}) {
+        fixture.Open();
+        WindowControls& controls = fixture.Controls();
+        for (QLineEdit* field :
+             {&controls.MapInfoPath, &controls.MonsterFilePath, &controls.MapFolderPath}) {
             QCOMPARE(field->text(), QString());
         }
-        QCOMPARE(window.列表框2->count(), 0);
-        QCOMPARE(window.列表框1->count(), 0);
-        QCOMPARE(fixture.state.CurrentMonster, std::string());
+        QCOMPARE(controls.MapList.count(), 0);
+        QCOMPARE(controls.MonsterList.count(), 0);
+        QCOMPARE(fixture.State().CurrentMonster, std::string());
         QVERIFY(!FileExists(SettingsFilePath()));  // only a picker writes settings
     }
 
     void startFillsFieldsAndListsInFileOrder() {
         ServerFixture fixture;
-        MainWindow& window = fixture.window();
-        QCOMPARE(EditText(*window.编辑框1), fixture.mapInfo);
-        QCOMPARE(EditText(*window.编辑框2), fixture.monsters);
-        QCOMPARE(EditText(*window.编辑框3), fixture.mapDir);
+        WindowControls& controls = fixture.Controls();
+        QCOMPARE(EditText(controls.MapInfoPath), fixture.mapInfo);
+        QCOMPARE(EditText(controls.MonsterFilePath), fixture.monsters);
+        QCOMPARE(EditText(controls.MapFolderPath), fixture.mapDir);
         const std::vector<std::string> maps = {"[0 比奇省]", "[D021\t毒蛇山谷]",
                                                "[D022|D021 毒蛇山谷二层]"};
-        QCOMPARE(Items(*window.列表框2), maps);
-        QCOMPARE(Items(*window.列表框1), (std::vector<std::string>{"鸡", "鹿", "骷髅"}));
-        QCOMPARE(ItemText(*window.列表框1), std::string());
-        QCOMPARE(fixture.state.CurrentMonster, std::string());
+        QCOMPARE(Items(controls.MapList), maps);
+        QCOMPARE(Items(controls.MonsterList), (std::vector<std::string>{"鸡", "鹿", "骷髅"}));
+        QCOMPARE(ItemText(controls.MonsterList), std::string());
+        QCOMPARE(fixture.State().CurrentMonster, std::string());
     }
 
     void choosingAMonsterRemembersIt() {
         ServerFixture fixture;
-        ChooseItem(*fixture.window().列表框1, 2);
-        QCOMPARE(fixture.state.CurrentMonster, std::string("骷髅"));
+        ChooseItem(fixture.Controls().MonsterList, 2);
+        QCOMPARE(fixture.State().CurrentMonster, std::string("骷髅"));
     }
 
     void confirmedPickerStoresThePathAndReloads() {
         ServerFixture fixture;
-        MainWindow& window = fixture.window();
+        WindowControls& controls = fixture.Controls();
         const std::string other = fixture.WriteGbkFile("Other.txt", "[5 盟重省]\r\n");
-        SetEditText(*window.编辑框2, "typed but never stored");
-        fixture.dialogs.fileAnswers.push_back(other);
-        Click(*window.按钮4);
+        SetEditText(controls.MonsterFilePath, "typed but never stored");
+        fixture.Dialogs.FileAnswers.push_back(other);
+        Click(controls.BrowseMapInfoButton);
 
-        QCOMPARE(fixture.dialogs.fileRequests.size(), std::size_t{1});
-        const FileDialogRequest& asked = fixture.dialogs.fileRequests[0];
-        QCOMPARE(asked.initialFolder, ProgramFolder());
-        QCOMPARE(asked.type, FileDialogType::Open);
-        QCOMPARE(asked.filter, std::string("(*.txt)|*.txt|"));
+        QCOMPARE(fixture.Dialogs.FileRequests.size(), std::size_t{1});
+        const FileDialogRequest& asked = fixture.Dialogs.FileRequests[0];
+        QCOMPARE(asked.InitialFolder, ProgramFolder());
+        QCOMPARE(asked.Type, FileDialogType::Open);
+        QCOMPARE(asked.Filter, std::string("(*.txt)|*.txt|"));
 
         QCOMPARE(ReadSetting(kMapInfoFileKey), other);
-        QCOMPARE(EditText(*window.编辑框1), other);
-        QCOMPARE(EditText(*window.编辑框2), fixture.monsters);  // reloaded from the settings
-        QCOMPARE(Items(*window.列表框2), std::vector<std::string>{"[5 盟重省]"});
+        QCOMPARE(EditText(controls.MapInfoPath), other);
+        QCOMPARE(EditText(controls.MonsterFilePath),
+                 fixture.monsters);  // reloaded from the settings
+        QCOMPARE(Items(controls.MapList), std::vector<std::string>{"[5 盟重省]"});
     }
 
     void cancelledPickerStoresNothingButReloads() {
         ServerFixture fixture;
-        MainWindow& window = fixture.window();
-        SetEditText(*window.编辑框1, "typed");
-        ChooseItem(*window.列表框1, 0);
-        Click(*window.按钮5);  // no answer queued: cancelled
+        WindowControls& controls = fixture.Controls();
+        SetEditText(controls.MapInfoPath, "typed");
+        ChooseItem(controls.MonsterList, 0);
+        Click(controls.BrowseMonsterFileButton);  // no answer queued: cancelled
 
-        QCOMPARE(fixture.dialogs.fileRequests.size(), std::size_t{1});
+        QCOMPARE(fixture.Dialogs.FileRequests.size(), std::size_t{1});
         QCOMPARE(ReadSetting(kDbFileKey), fixture.monsters);
-        QCOMPARE(EditText(*window.编辑框1), fixture.mapInfo);
+        QCOMPARE(EditText(controls.MapInfoPath), fixture.mapInfo);
         // The monster file opened again: the list is refilled with nothing chosen.
-        QCOMPARE(window.列表框1->count(), 3);
-        QCOMPARE(ItemText(*window.列表框1), std::string());
-        QCOMPARE(fixture.state.CurrentMonster, std::string());
+        QCOMPARE(controls.MonsterList.count(), 3);
+        QCOMPARE(ItemText(controls.MonsterList), std::string());
+        QCOMPARE(fixture.State().CurrentMonster, std::string());
     }
 
     void aListWhoseFileDoesNotOpenKeepsItsItemsAndSelection() {
         ServerFixture fixture;
-        MainWindow& window = fixture.window();
-        ChooseItem(*window.列表框1, 1);
-        const std::string missing = fixture.folder().file("missing.txt");
-        fixture.dialogs.fileAnswers.push_back(missing);
-        Click(*window.按钮5);
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MonsterList, 1);
+        const std::string missing = fixture.Folder().file("missing.txt");
+        fixture.Dialogs.FileAnswers.push_back(missing);
+        Click(controls.BrowseMonsterFileButton);
 
-        QCOMPARE(EditText(*window.编辑框2), missing);
+        QCOMPARE(EditText(controls.MonsterFilePath), missing);
         QCOMPARE(ReadSetting(kDbFileKey), missing);
-        QCOMPARE(window.列表框1->count(), 3);
-        QCOMPARE(ItemText(*window.列表框1), std::string("鹿"));
-        QCOMPARE(fixture.state.CurrentMonster, std::string("鹿"));
-        QCOMPARE(window.列表框2->count(), 3);
+        QCOMPARE(controls.MonsterList.count(), 3);
+        QCOMPARE(ItemText(controls.MonsterList), std::string("鹿"));
+        QCOMPARE(fixture.State().CurrentMonster, std::string("鹿"));
+        QCOMPARE(controls.MapList.count(), 3);
     }
 
     void folderBrowserAddsTheSeparatorOnce_data() {
@@ -155,18 +158,18 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, stored);
         ServerFixture fixture;
-        MainWindow& window = fixture.window();
-        SetEditText(*window.编辑框3, "typed/by hand");
+        WindowControls& controls = fixture.Controls();
+        SetEditText(controls.MapFolderPath, "typed/by hand");
         fixture.WriteGbkFile("Monster.txt", "鸡\r\n");
-        fixture.dialogs.folderAnswers.push_back(answer.toStdString());
-        Click(*window.按钮6);
+        fixture.Dialogs.FolderAnswers.push_back(answer.toStdString());
+        Click(controls.BrowseMapFolderButton);
 
-        QCOMPARE(fixture.dialogs.folderPrompts,
+        QCOMPARE(fixture.Dialogs.FolderPrompts,
                  std::vector<std::string>{
                      "请选择服务器端MAP文件夹\r\nMAP文件夹位于服务器端MIR200文件夹内"});
-        QCOMPARE(QString::fromStdString(EditText(*window.编辑框3)), stored);
+        QCOMPARE(QString::fromStdString(EditText(controls.MapFolderPath)), stored);
         QCOMPARE(QString::fromStdString(ReadSetting(kMapDirKey)), stored);
-        QCOMPARE(window.列表框1->count(), 3);  // the lists are not read again
+        QCOMPARE(controls.MonsterList.count(), 3);  // the lists are not read again
     }
 };
 

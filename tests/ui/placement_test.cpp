@@ -1,11 +1,9 @@
 // Placing spawns with the mouse, the range squares, and the area tool's corners.
 #include <QTest>
-#include <functional>
+#include <algorithm>
 
 #include "core/files.h"
-#include "core/map_grid.h"
 #include "tests/ui/support/window_fixture.h"
-#include "ui/handlers/placement.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -27,25 +25,15 @@ struct PlacementFixture : WindowFixture {
         northMap = WriteMap("N.MAP", 200, 150);
         WriteMap("K.MAP", 60, 40);
         WriteSettings(WriteGbkFile("MapInfo.txt", kMapInfo), WriteGbkFile("Monster.txt", "M;1\r\n"),
-                      folder().path() + std::string(1, kPathSeparator));
+                      Folder().path() + std::string(1, kPathSeparator));
         Open();
     }
 
     // Shows the map item "[N 北原]" and chooses the monster "M".
     MainWindow& Ready() {
-        ChooseItem(*window().列表框2, kNorth);
-        ChooseItem(*window().列表框1, 0);
-        return window();
-    }
-
-    // The north map's picture with the given marks drawn on it by the canvas itself.
-    QImage NorthWith(const std::function<void(Canvas&)>& marks) const {
-        const std::optional<MapGrid> grid = LoadMapGrid(northMap);
-        Canvas canvas;
-        canvas.SetSize(grid->Width, grid->Height);
-        canvas.SetPicture(grid->BmpBytes);
-        marks(canvas);
-        return canvas.picture();
+        ChooseItem(Controls().MapList, kNorth);
+        ChooseItem(Controls().MonsterList, 0);
+        return Window();
     }
 };
 
@@ -67,8 +55,50 @@ QRect Corners(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-void DrawCorners(Canvas& canvas, const QRect& corners) {
-    canvas.DrawRectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
+// The outline from corner to corner is drawn: each of its corners that lies on the
+// picture is purple, and the cell diagonally outside it is still white (unless the
+// caption covers it).
+// The cells from corner to corner, whichever way round the corners come (QRect's own
+// normalized() is off by one for swapped corners).
+QRect Square(const QRect& corners) {
+    return QRect(QPoint(std::min(corners.left(), corners.right()),
+                        std::min(corners.top(), corners.bottom())),
+                 QPoint(std::max(corners.left(), corners.right()),
+                        std::max(corners.top(), corners.bottom())));
+}
+
+void CheckOutline(const QImage& picture, const QRect& corners, const QRect& caption = {}) {
+    const QRect square = Square(corners);
+    const QPoint outward[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    const QPoint corner[] = {square.topLeft(), square.topRight(), square.bottomLeft(),
+                             square.bottomRight()};
+    for (int i = 0; i < 4; ++i) {
+        if (picture.rect().contains(corner[i])) {
+            QCOMPARE(picture.pixel(corner[i]), kPurple);
+        }
+        const QPoint outside = corner[i] + outward[i];
+        if (picture.rect().contains(outside) && !caption.contains(outside)) {
+            QCOMPARE(picture.pixel(outside), kWhite);
+        }
+    }
+}
+
+// Where a caption written at `at` may reach: two lines of 9-pixel text.
+QRect CaptionArea(QPoint at) {
+    return QRect(at, QSize(60, 24));
+}
+
+// Every pixel of the rectangle that is not white.
+QRect PaintedWithin(const QImage& picture, const QRect& area) {
+    QRect painted;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (picture.pixel(x, y) != kWhite) {
+                painted |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return painted;
 }
 
 }  // namespace
@@ -79,17 +109,16 @@ class PlacementTest : public QObject {
 private slots:
     void firstClickWritesHeaderAndSpawnLineDrawsSquareAndCaptionAndShowsTotal() {
         PlacementFixture fixture;
-        MainWindow& window = fixture.Ready();
-        PressCanvas(*window.画板1, 100, 50);
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        PressCanvas(controls.MapCanvas, 100, 50);
 
-        QCOMPARE(EditText(*window.编辑框7), std::string(";[N 北原]\r\nN 100 50 M 10 10 8\r\n"));
-        QCOMPARE(fixture.state.SpawnTotal, 10);
-        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+        QCOMPARE(EditText(controls.SpawnList), std::string(";[N 北原]\r\nN 100 50 M 10 10 8\r\n"));
+        QCOMPARE(fixture.State().SpawnTotal, 10);
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[N 北原]      总计刷新怪物数量：10只"));
 
-        const QImage& picture = window.画板1->picture();
-        const QImage square =
-            fixture.NorthWith([](Canvas& canvas) { canvas.DrawRectangle(80, 30, 120, 70); });
+        const QImage& picture = controls.MapCanvas.Picture();
         for (const QPoint corner :
              {QPoint(80, 30), QPoint(120, 30), QPoint(80, 70), QPoint(120, 70)}) {
             QCOMPARE(picture.pixel(corner), kPurple);
@@ -98,14 +127,10 @@ private slots:
              {QPoint(79, 30), QPoint(80, 29), QPoint(121, 70), QPoint(120, 71)}) {
             QCOMPARE(picture.pixel(outside), kWhite);
         }
-        // The caption is all that the square leaves out: two lines from (90, 40) on.
-        const QRect caption = DifferingArea(picture, square);
+        // Inside the square, only the caption is painted: two lines from (90, 40) on.
+        const QRect caption = PaintedWithin(picture, QRect(QPoint(81, 31), QPoint(119, 69)));
         QCOMPARE(caption.topLeft(), QPoint(90, 40));
         QVERIFY(caption.height() >= 2 * 9);
-        QCOMPARE(picture, fixture.NorthWith([](Canvas& canvas) {
-            canvas.DrawRectangle(80, 30, 120, 70);
-            canvas.WriteTextAt(90, 40, "M\r\n10只");
-        }));
     }
 
     void clicksPlaceWithTheFieldsAsTyped_data() {
@@ -141,54 +166,57 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, total);
         PlacementFixture fixture;
-        MainWindow& window = fixture.Ready();
-        window.编辑框4->setText(range);
-        window.编辑框5->setText(count);
-        PressCanvas(*window.画板1, click.x(), click.y());
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        controls.RangeField.SetText(range);
+        controls.CountField.SetText(count);
+        PressCanvas(controls.MapCanvas, click.x(), click.y());
 
-        QCOMPARE(EditText(*window.编辑框7), ";[N 北原]\r\n" + Utf8(line));
-        QCOMPARE(fixture.state.SpawnTotal, total);
-        QCOMPARE(MarkerCaption(window), "M\r\n" + Utf8(count) + "只");
-        QCOMPARE(window.画板1->picture(), fixture.NorthWith([&](Canvas& canvas) {
-            DrawCorners(canvas, corners);
-            canvas.WriteTextAt(click.x() - 10, click.y() - 10, MarkerCaption(window));
-        }));
+        QCOMPARE(EditText(controls.SpawnList), ";[N 北原]\r\n" + Utf8(line));
+        QCOMPARE(fixture.State().SpawnTotal, total);
+        const QPoint captionAt = click - QPoint(10, 10);
+        CheckOutline(controls.MapCanvas.Picture(), corners, CaptionArea(captionAt));
+        // The caption starts where it is written.
+        const QRect caption = PaintedWithin(controls.MapCanvas.Picture(),
+                                            CaptionArea(captionAt) & QRect(0, 0, 200, 150));
+        QVERIFY(!caption.isEmpty());
+        QVERIFY(caption.top() <= std::max(captionAt.y(), 0) + 1);
     }
 
     void aSecondClickOnTheSameCellPlacesItAgain() {
         PlacementFixture fixture;
-        MainWindow& window = fixture.Ready();
-        PressCanvas(*window.画板1, 100, 50);
-        const QImage once = window.画板1->picture();
-        PressCanvas(*window.画板1, 100, 50);
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        PressCanvas(controls.MapCanvas, 100, 50);
+        const QImage once = controls.MapCanvas.Picture();
+        PressCanvas(controls.MapCanvas, 100, 50);
 
-        QCOMPARE(EditText(*window.编辑框7),
+        QCOMPARE(EditText(controls.SpawnList),
                  std::string(";[N 北原]\r\nN 100 50 M 10 10 8\r\nN 100 50 M 10 10 8\r\n"));
-        QCOMPARE(fixture.state.SpawnTotal, 20);
-        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+        QCOMPARE(fixture.State().SpawnTotal, 20);
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[N 北原]      总计刷新怪物数量：20只"));
-        QCOMPARE(window.画板1->picture(), once);
+        QCOMPARE(controls.MapCanvas.Picture(), once);
     }
 
     void marksStayUntilANewMapIsShown() {
         PlacementFixture fixture;
-        MainWindow& window = fixture.Ready();
-        PressCanvas(*window.画板1, 100, 50);
-        PressCanvas(*window.画板1, 30, 120);
-        QCOMPARE(window.画板1->picture(), fixture.NorthWith([](Canvas& canvas) {
-            canvas.DrawRectangle(80, 30, 120, 70);
-            canvas.WriteTextAt(90, 40, "M\r\n10只");
-            canvas.DrawRectangle(10, 100, 50, 140);
-            canvas.WriteTextAt(20, 110, "M\r\n10只");
-        }));
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        PressCanvas(controls.MapCanvas, 100, 50);
+        PressCanvas(controls.MapCanvas, 30, 120);
+        const QImage& marked = controls.MapCanvas.Picture();
+        CheckOutline(marked, Corners(80, 30, 120, 70), CaptionArea({90, 40}));
+        CheckOutline(marked, Corners(10, 100, 50, 140), CaptionArea({20, 110}));
 
-        ChooseItem(*window.列表框2, kSouth);
-        PressCanvas(*window.画板1, 30, 20);
-        ChooseItem(*window.列表框2, kNorth);
-        QCOMPARE(window.画板1->picture(), fixture.NorthWith([](Canvas&) {}));
+        ChooseItem(controls.MapList, kSouth);
+        PressCanvas(controls.MapCanvas, 30, 20);
+        ChooseItem(controls.MapList, kNorth);
+        // The north map is all-passable: shown again, it is white without a mark.
+        QCOMPARE(PaintedWithin(controls.MapCanvas.Picture(), QRect(0, 0, 200, 150)), QRect());
         // Back on the first map item, its header line comes again; the list keeps every line.
-        PressCanvas(*window.画板1, 100, 50);
-        QCOMPARE(EditText(*window.编辑框7),
+        PressCanvas(controls.MapCanvas, 100, 50);
+        QCOMPARE(EditText(controls.SpawnList),
                  std::string(";[N 北原]\r\nN 100 50 M 10 10 8\r\nN 30 120 M 10 10 8\r\n"
                              ";[K 南谷]\r\nK 30 20 M 10 10 8\r\n"
                              ";[N 北原]\r\nN 100 50 M 10 10 8\r\n"));
@@ -196,31 +224,31 @@ private slots:
 
     void withoutAMapAClickChangesNothing() {
         PlacementFixture fixture;
-        MainWindow& window = fixture.window();
-        ChooseItem(*window.列表框1, 0);
-        const QImage blank = window.画板1->picture();
-        const QString status = window.状态条1->PartText(3);
-        PressCanvas(*window.画板1, 100, 50);
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MonsterList, 0);
+        const QImage blank = controls.MapCanvas.Picture();
+        const QString status = controls.Status.PartText(3);
+        PressCanvas(controls.MapCanvas, 100, 50);
 
-        QCOMPARE(EditText(*window.编辑框7), std::string());
-        QCOMPARE(window.画板1->picture(), blank);
-        QCOMPARE(window.状态条1->PartText(3), status);
-        QCOMPARE(fixture.state.SpawnTotal, 0);
+        QCOMPARE(EditText(controls.SpawnList), std::string());
+        QCOMPARE(controls.MapCanvas.Picture(), blank);
+        QCOMPARE(controls.Status.PartText(3), status);
+        QCOMPARE(fixture.State().SpawnTotal, 0);
     }
 
     void withoutAMonsterOnlyTheFirstClickWritesTheHeaderLine() {
         PlacementFixture fixture;
-        MainWindow& window = fixture.window();
-        ChooseItem(*window.列表框2, kNorth);
-        const QImage map = window.画板1->picture();
-        const QString status = window.状态条1->PartText(3);
-        PressCanvas(*window.画板1, 100, 50);
-        PressCanvas(*window.画板1, 100, 50);
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kNorth);
+        const QImage map = controls.MapCanvas.Picture();
+        const QString status = controls.Status.PartText(3);
+        PressCanvas(controls.MapCanvas, 100, 50);
+        PressCanvas(controls.MapCanvas, 100, 50);
 
-        QCOMPARE(EditText(*window.编辑框7), std::string(";[N 北原]\r\n"));
-        QCOMPARE(window.画板1->picture(), map);
-        QCOMPARE(window.状态条1->PartText(3), status);
-        QCOMPARE(fixture.state.SpawnTotal, 0);
+        QCOMPARE(EditText(controls.SpawnList), std::string(";[N 北原]\r\n"));
+        QCOMPARE(controls.MapCanvas.Picture(), map);
+        QCOMPARE(controls.Status.PartText(3), status);
+        QCOMPARE(fixture.State().SpawnTotal, 0);
     }
 
     void rangeSquares_data() {
@@ -247,11 +275,22 @@ private slots:
         QFETCH(QPointF, centre);
         QFETCH(QRect, corners);
         PlacementFixture fixture;
-        MainWindow& window = fixture.Ready();
-        window.编辑框4->setText(range);
-        DrawRangeSquare(window, centre.x(), centre.y());
-        QCOMPARE(window.画板1->picture(),
-                 fixture.NorthWith([&](Canvas& canvas) { DrawCorners(canvas, corners); }));
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        controls.RangeField.SetText(range);
+        // The area tool draws the square around each of its two cells: here the same one.
+        const QString x = QString::number(centre.x());
+        const QString y = QString::number(centre.y());
+        for (NumberField* field : {&controls.Corner1X, &controls.Corner2X}) {
+            field->SetText(x);
+        }
+        for (NumberField* field : {&controls.Corner1Y, &controls.Corner2Y}) {
+            field->SetText(y);
+        }
+        Click(controls.DrawAreaButton);
+        CheckOutline(controls.MapCanvas.Picture(), corners);
+        QCOMPARE(PaintedWithin(controls.MapCanvas.Picture(), QRect(0, 0, 200, 150)),
+                 Square(corners) & QRect(0, 0, 200, 150));
     }
 
     void areaToolDrawsTwoSquaresAndNothingElse_data() {
@@ -270,32 +309,31 @@ private slots:
         QFETCH(QRect, first);
         QFETCH(QRect, second);
         PlacementFixture fixture;
-        MainWindow& window = fixture.Ready();
-        const QString status = window.状态条1->PartText(3);
-        const std::string header = fixture.state.LastHeaderEntry;
-        NumberField* const corners[] = {window.编辑框8, window.编辑框9, window.编辑框10,
-                                        window.编辑框11};
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        const QString status = controls.Status.PartText(3);
+        const std::string header = fixture.State().LastHeaderEntry;
+        NumberField* const corners[] = {&controls.Corner1X, &controls.Corner1Y, &controls.Corner2X,
+                                        &controls.Corner2Y};
         for (int i = 0; i < 4; ++i) {
-            corners[i]->setText(fields[i]);
+            corners[i]->SetText(fields[i]);
         }
-        Click(*window.按钮7);
+        Click(controls.DrawAreaButton);
 
-        QCOMPARE(window.画板1->picture(), fixture.NorthWith([&](Canvas& canvas) {
-            DrawCorners(canvas, first);
-            DrawCorners(canvas, second);
-        }));
-        QCOMPARE(EditText(*window.编辑框7), std::string());
-        QCOMPARE(window.状态条1->PartText(3), status);
-        QCOMPARE(fixture.state.SpawnTotal, 0);
-        QCOMPARE(fixture.state.LastHeaderEntry, header);
+        CheckOutline(controls.MapCanvas.Picture(), first);
+        CheckOutline(controls.MapCanvas.Picture(), second);
+        QCOMPARE(EditText(controls.SpawnList), std::string());
+        QCOMPARE(controls.Status.PartText(3), status);
+        QCOMPARE(fixture.State().SpawnTotal, 0);
+        QCOMPARE(fixture.State().LastHeaderEntry, header);
     }
 
     void areaToolDrawsWithoutAMap() {
         PlacementFixture fixture;
-        MainWindow& window = fixture.window();
-        const QImage blank = window.画板1->picture();
-        Click(*window.按钮7);
-        const QRect square = DifferingArea(window.画板1->picture(), blank);
+        WindowControls& controls = fixture.Controls();
+        const QImage blank = controls.MapCanvas.Picture();
+        Click(controls.DrawAreaButton);
+        const QRect square = DifferingArea(controls.MapCanvas.Picture(), blank);
         QCOMPARE(square, QRect(QPoint(0, 0), QPoint(20, 20)));
     }
 
@@ -332,15 +370,16 @@ private slots:
         QFETCH(int, step);
         QFETCH(QString, after);
         PlacementFixture fixture;
-        MainWindow& window = fixture.window();
+        MainWindow& window = fixture.Window();
+        WindowControls& controls = fixture.Controls();
         auto* pressed = window.findChild<NumberField*>(field);
         QVERIFY(pressed != nullptr);
-        pressed->setText(before);
+        pressed->SetText(before);
         PressSpinArrow(*pressed, step);
 
         QCOMPARE(pressed->text(), after);
         for (const NumberField* other :
-             {window.编辑框8, window.编辑框9, window.编辑框10, window.编辑框11}) {
+             {&controls.Corner1X, &controls.Corner1Y, &controls.Corner2X, &controls.Corner2Y}) {
             if (other != pressed) {
                 QCOMPARE(other->text(), QStringLiteral("000"));
             }

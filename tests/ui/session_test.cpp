@@ -44,58 +44,59 @@ private slots:
         fixture.WriteMap("D021.MAP", 150, 120, [](int x, int) { return x > 100; });
         fixture.WriteSettings(fixture.WriteGbkFile("MapInfo.txt", kMapInfo),
                               fixture.WriteGbkFile("Monster.txt", kMonsters),
-                              fixture.folder().path() + std::string(1, kPathSeparator));
+                              fixture.Folder().path() + std::string(1, kPathSeparator));
         MainWindow& window = fixture.Open();
+        WindowControls& controls = fixture.Controls();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.列表框2->count(), 2);
-        QCOMPARE(window.列表框1->count(), 2);
+        QCOMPARE(controls.MapList.count(), 2);
+        QCOMPARE(controls.MonsterList.count(), 2);
 
-        ChooseItem(*window.列表框2, 0);
-        ChooseItem(*window.列表框1, 0);
-        PressCanvas(*window.画板1, 100, 50);
-        Type(*window.编辑框4, "5");
-        Type(*window.编辑框5, "3");
-        Type(*window.编辑框6, "15");
-        PressCanvas(*window.画板1, 20, 30);
-        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+        ChooseItem(controls.MapList, 0);
+        ChooseItem(controls.MonsterList, 0);
+        PressCanvas(controls.MapCanvas, 100, 50);
+        Type(controls.RangeField, "5");
+        Type(controls.CountField, "3");
+        Type(controls.TimeField, "15");
+        PressCanvas(controls.MapCanvas, 20, 30);
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[0 比奇省]      总计刷新怪物数量：13只"));
-        ChooseItem(*window.列表框2, 1);
-        ChooseItem(*window.列表框1, 1);
-        PressCanvas(*window.画板1, 40, 60);
+        ChooseItem(controls.MapList, 1);
+        ChooseItem(controls.MonsterList, 1);
+        PressCanvas(controls.MapCanvas, 40, 60);
 
         TempFolder targets;
         const std::string path = targets.file("spawns.txt");
-        fixture.dialogs.fileAnswers.push_back(path);
-        Click(*window.按钮2);
+        fixture.Dialogs.FileAnswers.push_back(path);
+        Click(controls.SaveButton);
         std::string expected = ";[0 " + kBiqi + "]\r\n";
         expected += "0 100 50 " + kHen + " 10 10 8\r\n";
         expected += "0 20 30 " + kHen + " 5 3 15\r\n";
         expected += ";[D021 " + kSnakeValley + "]\r\n";
         expected += "D021 40 60 " + kDeer + " 5 3 15\r\n";
         QCOMPARE(ReadBytes(path), expected);
-        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[D021 毒蛇山谷]      总计刷新怪物数量：3只"));
 
-        const std::string list = EditText(*window.编辑框7);
-        fixture.dialogs.messageAnswers = {kNoButton, kYesButton};
-        Click(*window.按钮3);
-        QCOMPARE(EditText(*window.编辑框7), list);
-        Click(*window.按钮3);
-        QCOMPARE(EditText(*window.编辑框7), std::string());
+        const std::string list = EditText(controls.SpawnList);
+        fixture.Dialogs.MessageAnswers = {MessageAnswer::No, MessageAnswer::Yes};
+        Click(controls.ClearButton);
+        QCOMPARE(EditText(controls.SpawnList), list);
+        Click(controls.ClearButton);
+        QCOMPARE(EditText(controls.SpawnList), std::string());
 
-        fixture.dialogs.fileAnswers.push_back(path);
-        Click(*window.按钮2);
+        fixture.Dialogs.FileAnswers.push_back(path);
+        Click(controls.SaveButton);
         QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{0});
-        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[D021 毒蛇山谷]      总计刷新怪物数量：3只"));
         // The total counts on, and the map item keeps its header line.
-        PressCanvas(*window.画板1, 10, 10);
-        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+        PressCanvas(controls.MapCanvas, 10, 10);
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[D021 毒蛇山谷]      总计刷新怪物数量：6只"));
-        QCOMPARE(EditText(*window.编辑框7), std::string("D021 10 10 鹿 5 3 15\r\n"));
+        QCOMPARE(EditText(controls.SpawnList), std::string("D021 10 10 鹿 5 3 15\r\n"));
         // The two questions of the clears, and no other message.
-        QCOMPARE(fixture.dialogs.messages.size(), std::size_t{2});
+        QCOMPARE(fixture.Dialogs.Messages.size(), std::size_t{2});
     }
 };
 

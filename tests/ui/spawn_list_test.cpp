@@ -8,11 +8,12 @@
 #include "core/files.h"
 #include "tests/support/failing_write_steps.h"
 #include "tests/ui/support/window_fixture.h"
-#include "ui/handlers/spawn_list.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
 using namespace kestrune::testing;
+
+Q_DECLARE_METATYPE(MessageAnswer)
 
 namespace {
 
@@ -31,17 +32,17 @@ struct SpawnListFixture : WindowFixture {
         WriteMap("0.MAP", 200, 150);
         WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"),
-                      folder().path() + std::string(1, kPathSeparator));
-        MainWindow& window = Open();
-        ChooseItem(*window.列表框2, 0);
-        ChooseItem(*window.列表框1, 0);
-        PressCanvas(*window.画板1, 100, 50);
+                      Folder().path() + std::string(1, kPathSeparator));
+        Open();
+        ChooseItem(Controls().MapList, 0);
+        ChooseItem(Controls().MonsterList, 0);
+        PressCanvas(Controls().MapCanvas, 100, 50);
     }
 
     // Types a line at the end of the spawn list, as the user does: Chinese text
     // comes from the input method, the line break from the Enter key.
     void TypeLine(const QString& text) {
-        QPlainTextEdit& box = *window().编辑框7;
+        QPlainTextEdit& box = Controls().SpawnList;
         box.setFocus();
         QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
         QInputMethodEvent input;
@@ -52,8 +53,8 @@ struct SpawnListFixture : WindowFixture {
 
     // Saves through the save button, the dialog answering `path`.
     void SaveTo(const std::string& path) {
-        dialogs.fileAnswers.push_back(path);
-        Click(*window().按钮2);
+        Dialogs.FileAnswers.push_back(path);
+        Click(Controls().SaveButton);
     }
 };
 
@@ -61,16 +62,15 @@ std::string Reason(std::errc error) {
     return std::make_error_code(error).message();
 }
 
-// The one message of a failed save: OK alone, naming the file and the reason.
+// The one message of a failed save: a warning with OK alone, naming the file and the reason.
 void CheckSaveFailedMessage(const ScriptedDialogs& dialogs, const std::string& path,
                             const std::string& reason) {
-    QCOMPARE(dialogs.messages.size(), std::size_t{1});
-    const ScriptedDialogs::Message& message = dialogs.messages.front();
-    QCOMPARE(message.style & 0xF, 0);  // the OK button alone
-    QVERIFY(message.style != kYesNoQuestion);
-    QVERIFY(!message.title.empty());
-    QVERIFY2(message.text.find(path) != std::string::npos, message.text.c_str());
-    QVERIFY2(message.text.find(reason) != std::string::npos, message.text.c_str());
+    QCOMPARE(dialogs.Messages.size(), std::size_t{1});
+    const ScriptedDialogs::Message& message = dialogs.Messages.front();
+    QCOMPARE(message.Style, MessageStyle::OkWarning);
+    QVERIFY(!message.Title.empty());
+    QVERIFY2(message.Text.find(path) != std::string::npos, message.Text.c_str());
+    QVERIFY2(message.Text.find(reason) != std::string::npos, message.Text.c_str());
 }
 
 }  // namespace
@@ -80,73 +80,73 @@ class SpawnListTest : public QObject {
 
 private slots:
     void clearingAsksAndOnlyYesEmptiesTheList_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<bool>("emptied");
-        QTest::newRow("yes") << kYesButton << true;
-        QTest::newRow("no") << kNoButton << false;
-        QTest::newRow("closed") << 1 << false;
+        QTest::newRow("yes") << MessageAnswer::Yes << true;
+        QTest::newRow("no") << MessageAnswer::No << false;
+        QTest::newRow("closed") << MessageAnswer::Closed << false;
     }
 
     void clearingAsksAndOnlyYesEmptiesTheList() {
-        QFETCH(int, answer);
+        QFETCH(MessageAnswer, answer);
         QFETCH(bool, emptied);
         SpawnListFixture fixture;
-        MainWindow& window = fixture.window();
-        const std::string list = EditText(*window.编辑框7);
-        const QImage picture = window.画板1->picture();
-        const QString status = window.状态条1->PartText(3);
-        fixture.dialogs.messageAnswers.push_back(answer);
-        Click(*window.按钮3);
+        WindowControls& controls = fixture.Controls();
+        const std::string list = EditText(controls.SpawnList);
+        const QImage picture = controls.MapCanvas.Picture();
+        const QString status = controls.Status.PartText(3);
+        fixture.Dialogs.MessageAnswers.push_back(answer);
+        Click(controls.ClearButton);
 
-        QCOMPARE(fixture.dialogs.QuestionCount(), std::size_t{1});
-        const ScriptedDialogs::Message& question = fixture.dialogs.messages.front();
-        QCOMPARE(question.text, std::string("你真的要清除刷怪记录吗？"));
-        QCOMPARE(question.style, 36);
-        QCOMPARE(question.title, std::string("确认"));
-        QCOMPARE(EditText(*window.编辑框7), emptied ? std::string() : list);
+        QCOMPARE(fixture.Dialogs.QuestionCount(), std::size_t{1});
+        const ScriptedDialogs::Message& question = fixture.Dialogs.Messages.front();
+        QCOMPARE(question.Text, std::string("你真的要清除刷怪记录吗？"));
+        QCOMPARE(question.Style, MessageStyle::YesNoQuestion);
+        QCOMPARE(question.Title, std::string("确认"));
+        QCOMPARE(EditText(controls.SpawnList), emptied ? std::string() : list);
         // Nothing else is reset.
-        QCOMPARE(fixture.state.SpawnTotal, 10);
-        QCOMPARE(fixture.state.LastHeaderEntry, std::string("[0 比奇省]"));
-        QCOMPARE(window.画板1->picture(), picture);
-        QCOMPARE(window.状态条1->PartText(3), status);
+        QCOMPARE(fixture.State().SpawnTotal, 10);
+        QCOMPARE(fixture.State().LastHeaderEntry, std::string("[0 比奇省]"));
+        QCOMPARE(controls.MapCanvas.Picture(), picture);
+        QCOMPARE(controls.Status.PartText(3), status);
     }
 
     void afterClearingClicksGoOnWithoutAHeaderAndTheTotalCountsOn() {
         SpawnListFixture fixture;
-        MainWindow& window = fixture.window();
-        fixture.dialogs.messageAnswers.push_back(kYesButton);
-        Click(*window.按钮3);
-        PressCanvas(*window.画板1, 20, 30);
-        QCOMPARE(EditText(*window.编辑框7), std::string("0 20 30 鸡 10 10 8\r\n"));
-        QCOMPARE(Utf8(window.状态条1->PartText(3)),
+        WindowControls& controls = fixture.Controls();
+        fixture.Dialogs.MessageAnswers.push_back(MessageAnswer::Yes);
+        Click(controls.ClearButton);
+        PressCanvas(controls.MapCanvas, 20, 30);
+        QCOMPARE(EditText(controls.SpawnList), std::string("0 20 30 鸡 10 10 8\r\n"));
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[0 比奇省]      总计刷新怪物数量：20只"));
     }
 
     void savingWritesTheListsGbkBytesAsShown() {
         SpawnListFixture fixture;
-        MainWindow& window = fixture.window();
+        WindowControls& controls = fixture.Controls();
         fixture.TypeLine(QStringLiteral("手改"));
-        Click(*window.按钮4);  // an open picker uses the same dialog first
+        Click(controls.BrowseMapInfoButton);  // an open picker uses the same dialog first
         const std::string path = fixture.targets.file("spawns.txt");
         fixture.SaveTo(path);
 
-        QCOMPARE(fixture.dialogs.fileRequests.size(), std::size_t{2});
-        const FileDialogRequest& request = fixture.dialogs.fileRequests.back();
-        QCOMPARE(request.initialFolder, fixture.folder().path());
-        QCOMPARE(request.type, FileDialogType::Save);
-        QCOMPARE(request.filter, std::string("(*.txt)|*.txt|"));
+        QCOMPARE(fixture.Dialogs.FileRequests.size(), std::size_t{2});
+        const FileDialogRequest& request = fixture.Dialogs.FileRequests.back();
+        QCOMPARE(request.InitialFolder, fixture.Folder().path());
+        QCOMPARE(request.Type, FileDialogType::Save);
+        QCOMPARE(request.Filter, std::string("(*.txt)|*.txt|"));
         QCOMPARE(ReadBytes(path), kPlacedAndTypedBytes);
-        QVERIFY(fixture.dialogs.messages.empty());
+        QVERIFY(fixture.Dialogs.Messages.empty());
         QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void savingTwiceLeavesOnlyTheSecondContent() {
         SpawnListFixture fixture;
-        MainWindow& window = fixture.window();
+        WindowControls& controls = fixture.Controls();
         const std::string path = fixture.targets.file("spawns.txt");
         fixture.TypeLine(QStringLiteral("手改"));
         fixture.SaveTo(path);
-        SetEditText(*window.编辑框7, "0 1 2 \xe9\xb8\xa1 3 4 5\r\n");  // "鸡" in UTF-8
+        SetEditText(controls.SpawnList, "0 1 2 \xe9\xb8\xa1 3 4 5\r\n");  // "鸡" in UTF-8
         fixture.SaveTo(path);
 
         QCOMPARE(ReadBytes(path), std::string("0 1 2 \xbc\xa6 3 4 5\r\n"));
@@ -156,7 +156,7 @@ private slots:
     void anEmptyListWritesAnEmptyFile() {
         SpawnListFixture fixture;
         const std::string path = fixture.targets.write("spawns.txt", "old");
-        SetEditText(*fixture.window().编辑框7, "");
+        SetEditText(fixture.Controls().SpawnList, "");
         fixture.SaveTo(path);
         QVERIFY(FileExists(path));
         QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{0});
@@ -165,52 +165,44 @@ private slots:
     void aCancelledSaveTouchesNothing() {
         SpawnListFixture fixture;
         const std::string path = fixture.targets.write("spawns.txt", "old");
-        Click(*fixture.window().按钮2);
-        QCOMPARE(fixture.dialogs.QuestionCount(), std::size_t{1});
+        Click(fixture.Controls().SaveButton);
+        QCOMPARE(fixture.Dialogs.QuestionCount(), std::size_t{1});
         QCOMPARE(ReadBytes(path), std::string("old"));
         QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 
-    void aFailedSaveSaysWhyAndKeepsTheList_data() {
-        QTest::addColumn<QString>("target");  // inside the targets folder
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder")
-            << "missing/spawns.txt"
-            << QString::fromStdString(Reason(std::errc::no_such_file_or_directory));
-        QTest::newRow("a folder") << "spawns.txt"
-                                  << QString::fromStdString(Reason(std::errc::is_a_directory));
-    }
-
-    void aFailedSaveSaysWhyAndKeepsTheList() {
-        QFETCH(QString, target);
-        QFETCH(QString, reason);
+    // The write's faults are tested on the writer; here one real fault and one
+    // injected fault show that the window tells the user and loses nothing.
+    void aTargetThatIsAFolderSaysWhyAndKeepsTheList() {
         SpawnListFixture fixture;
-        MainWindow& window = fixture.window();
-        std::filesystem::create_directory(fixture.targets.file("spawns.txt"));
-        const std::string list = EditText(*window.编辑框7);
-        const std::string path =
-            fixture.targets.path() + std::string(1, kPathSeparator) + target.toStdString();
+        WindowControls& controls = fixture.Controls();
+        const std::string path = fixture.targets.file("spawns.txt");
+        std::filesystem::create_directory(path);
+        const std::string list = EditText(controls.SpawnList);
         fixture.SaveTo(path);
 
-        CheckSaveFailedMessage(fixture.dialogs, path, reason.toStdString());
-        QCOMPARE(EditText(*window.编辑框7), list);
-        QVERIFY(std::filesystem::is_directory(fixture.targets.file("spawns.txt")));
+        CheckSaveFailedMessage(fixture.Dialogs, path, Reason(std::errc::is_a_directory));
+        QCOMPARE(EditText(controls.SpawnList), list);
+        QVERIFY(std::filesystem::is_directory(path));
         QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void aWriteThatFailsHalfWayLeavesTheOldFile() {
-        SpawnListFixture fixture;
-        MainWindow& window = fixture.window();
-        const std::string path = fixture.targets.write("spawns.txt", "old");
-        const std::string list = EditText(*window.编辑框7);
-        fixture.dialogs.fileAnswers.push_back(path);
+        WindowFixture fixture;
         FailingWriteSteps fullDisk(WriteStep::Write, std::errc::no_space_on_device);
-        OnSaveSpawnFile(window, fullDisk);
+        fixture.Open(fullDisk);
+        WindowControls& controls = fixture.Controls();
+        const std::string list = ";[0 Town]\r\n0 100 50 \xe9\xb8\xa1 10 10 8\r\n";
+        SetEditText(controls.SpawnList, list);
+        TempFolder targets;
+        const std::string path = targets.write("spawns.txt", "old");
+        fixture.Dialogs.FileAnswers.push_back(path);
+        Click(controls.SaveButton);
 
-        CheckSaveFailedMessage(fixture.dialogs, path, Reason(std::errc::no_space_on_device));
+        CheckSaveFailedMessage(fixture.Dialogs, path, Reason(std::errc::no_space_on_device));
         QCOMPARE(ReadBytes(path), std::string("old"));
-        QCOMPARE(EditText(*window.编辑框7), list);
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(EditText(controls.SpawnList), list);
+        QCOMPARE(targets.names(), std::vector<std::string>{"spawns.txt"});
     }
 };
 

@@ -75,34 +75,10 @@ private slots:
         QCOMPARE(EditText(box), std::string("typed\r\n;[0 Town]\r\n0 100 50 鸡 10 10 8\r\n"));
     }
 
-    void stepWithinLimits_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("up from 000") << "000" << 1 << "1";
-        QTest::newRow("down at the lower limit") << "0" << -1 << "0";
-        QTest::newRow("up at the upper limit") << "400" << 1 << "400";
-        QTest::newRow("up beyond the limit") << "500" << 1 << "500";
-        QTest::newRow("down beyond the limit") << "500" << -1 << "499";
-        QTest::newRow("up to the limit") << "399.5" << 1 << "400";
-        QTest::newRow("fraction") << "2.5" << -1 << "1.5";
-        QTest::newRow("empty") << "" << 1 << "1";
-    }
-
-    void stepWithinLimits() {
-        QFETCH(QString, text);
-        QFETCH(int, step);
-        QFETCH(QString, after);
-        NumberField field(0, 400, NumberField::Arrows::StepWithinLimits);
-        field.setText(text);
-        QTest::keyClick(&field, step > 0 ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(field.text(), after);
-    }
-
     void reportingFieldsOnlyReportOneStepPerPress() {
         NumberField field(1, 3000, NumberField::Arrows::ReportOnly);
-        field.setText("000");
-        QSignalSpy pressed(&field, &NumberField::spinPressed);
+        field.SetText("000");
+        QSignalSpy pressed(&field, &NumberField::SpinPressed);
         QTest::keyClick(&field, Qt::Key_Up);
         QTest::keyClick(&field, Qt::Key_Down);
         QTest::keyClick(&field, Qt::Key_PageUp);
@@ -115,7 +91,7 @@ private slots:
 
     void numberFieldsTakeNumericCharactersAndKeepTheirText() {
         NumberField field(0, 400, NumberField::Arrows::StepWithinLimits);
-        field.setText("000");
+        field.SetText("000");
         field.setFocus();
         QTest::keyClick(&field, Qt::Key_End);
         QTest::keyClicks(&field, "x-1.5");
@@ -172,8 +148,8 @@ private slots:
         canvas.SetSize(40, 30);
         canvas.SetPicture(WhiteBmp(40, 30));
         QCOMPARE(canvas.size(), QSize(40, 30));
-        QCOMPARE(canvas.picture().size(), QSize(40, 30));
-        QCOMPARE(MarkedPixels(canvas.picture()), 0);
+        QCOMPARE(canvas.Picture().size(), QSize(40, 30));
+        QCOMPARE(MarkedPixels(canvas.Picture()), 0);
         const QImage shown = canvas.grab().toImage();
         QCOMPARE(shown.pixel(0, 0), kWhite);
         QCOMPARE(shown.pixel(39, 29), kWhite);
@@ -199,7 +175,7 @@ private slots:
         canvas.SetSize(40, 30);
         canvas.SetPicture(WhiteBmp(40, 30));
         canvas.DrawRectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
-        const QImage& picture = canvas.picture();
+        const QImage& picture = canvas.Picture();
         const QRect inPicture = outline.intersected(picture.rect());
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
@@ -216,29 +192,29 @@ private slots:
         canvas.SetSize(80, 60);
         canvas.SetPicture(WhiteBmp(80, 60));
         canvas.WriteTextAt(10, 10, "鸡");
-        const int oneLine = MarkedPixels(canvas.picture());
+        const int oneLine = MarkedPixels(canvas.Picture());
         QVERIFY(oneLine > 0);
-        QCOMPARE(canvas.picture().pixel(9, 9), kWhite);  // nothing above or left of (x, y)
+        QCOMPARE(canvas.Picture().pixel(9, 9), kWhite);  // nothing above or left of (x, y)
         canvas.SetPicture(WhiteBmp(80, 60));
-        QCOMPARE(MarkedPixels(canvas.picture()), 0);
+        QCOMPARE(MarkedPixels(canvas.Picture()), 0);
         canvas.WriteTextAt(10, 10, "鸡\r\n10只");
-        QVERIFY(MarkedPixels(canvas.picture()) > oneLine);
+        QVERIFY(MarkedPixels(canvas.Picture()) > oneLine);
         canvas.WriteTextAt(-500, -500, "far away");  // nothing to see, nothing breaks
     }
 
     void drawingBeforeAnyPictureMarksTheBlankCanvas() {
         Canvas canvas;
         canvas.SetSize(303, 271);
-        const QImage blank = canvas.picture();
+        const QImage blank = canvas.Picture();
         canvas.DrawRectangle(0, 0, 10, 10);
-        QVERIFY(canvas.picture() != blank);
+        QVERIFY(canvas.Picture() != blank);
     }
 
     void canvasReportsPointerAndLeftButtonInItsPixels() {
         Canvas canvas;
         canvas.SetSize(100, 100);
         QVERIFY(canvas.hasMouseTracking());
-        QSignalSpy pressed(&canvas, &Canvas::leftButtonPressed);
+        QSignalSpy pressed(&canvas, &Canvas::LeftButtonPressed);
         QTest::mousePress(&canvas, Qt::RightButton, Qt::NoModifier, QPoint(5, 6));
         QTest::mousePress(&canvas, Qt::LeftButton, Qt::ShiftModifier, QPoint(37, 20));
         QCOMPARE(pressed.size(), 1);

@@ -1,9 +1,7 @@
-#include "ui/handlers/map_view.h"
-
+// The map view: showing the chosen map, scrolling it, and the pointer position.
 #include <optional>
 #include <string>
 
-#include "core/composer.h"
 #include "core/map_entry.h"
 #include "core/map_grid.h"
 #include "core/numbers.h"
@@ -15,51 +13,40 @@
 
 namespace kestrune {
 
-void OnMapSelected(MainWindow& window) {
-    EditorState& state = window.state;
-    const MapEntry entry = ParseMapEntry(ItemText(*window.列表框2));
-    state.CurrentMapFile = entry.MapFile;
-    state.CurrentMapName = entry.MapName;
+void MainWindow::OnMapSelected() {
+    const std::string item = ItemText(*MapList_);
+    const MapEntry entry = ParseMapEntry(item);
     const std::optional<MapGrid> grid =
-        LoadMapGrid(MapFilePath(EditText(*window.编辑框3), state.CurrentMapFile));
+        LoadMapGrid(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
     if (!grid) {
-        // Nothing on screen changes, so no click may place a spawn on the old picture
-        // under the new map's names: no map is chosen until one is shown.
-        state.CurrentMapFile.clear();
-        state.CurrentMapName.clear();
+        Session_.ShowNoMap();
         return;
     }
 
-    Canvas& canvas = *window.画板1;
-    canvas.SetSize(grid->Width, grid->Height);
-    canvas.SetPicture(grid->BmpBytes);
+    MapCanvas_->SetSize(grid->Width, grid->Height);
+    MapCanvas_->SetPicture(grid->BmpBytes);
+    SetScrollMaximum(*VerticalScroll_,
+                     TruncateToInt32(double(MapCanvas_->height()) - double(Viewport_->height())));
+    SetScrollMaximum(*HorizontalScroll_,
+                     TruncateToInt32(double(MapCanvas_->width()) - double(Viewport_->width())));
 
-    const QFrame& frame = *window.外形框1;
-    SetScrollMaximum(*window.纵向滚动条1,
-                     TruncateToInt32(double(canvas.height()) - double(frame.height())));
-    SetScrollMaximum(*window.横向滚动条1,
-                     TruncateToInt32(double(canvas.width()) - double(frame.width())));
-
-    state.CurrentMapEntry = ItemText(*window.列表框2);
-    window.setWindowTitle(QtText("刷怪配置       " + state.CurrentMapEntry + "       (" +
-                                 NumberToText(canvas.width()) + ":" +
-                                 NumberToText(canvas.height()) + ")"));
-    state.SpawnTotal = 0;
-    window.状态条1->SetPartText(3, ComposeTotalText(state));
+    Session_.ShowMap(item, entry);
+    setWindowTitle(QtText("刷怪配置       " + item + "       (" +
+                          NumberToText(MapCanvas_->width()) + ":" +
+                          NumberToText(MapCanvas_->height()) + ")"));
+    StatusBar_->SetPartText(3, Session_.TotalText());
 }
 
-void OnVScroll(MainWindow& window) {
-    Canvas& canvas = *window.画板1;
-    canvas.move(canvas.x(), TruncateToInt32(-double(window.纵向滚动条1->value())));
+void MainWindow::OnVScroll() {
+    MapCanvas_->move(MapCanvas_->x(), TruncateToInt32(-double(VerticalScroll_->value())));
 }
 
-void OnHScroll(MainWindow& window) {
-    Canvas& canvas = *window.画板1;
-    canvas.move(TruncateToInt32(-double(window.横向滚动条1->value())), canvas.y());
+void MainWindow::OnHScroll() {
+    MapCanvas_->move(TruncateToInt32(-double(HorizontalScroll_->value())), MapCanvas_->y());
 }
 
-void OnCanvasMouseMove(MainWindow& window, std::int32_t x, std::int32_t y, int /*keyState*/) {
-    window.标签7->setText(QtText(NumberToText(x) + " " + NumberToText(y)));
+void MainWindow::OnCanvasMouseMove(std::int32_t x, std::int32_t y) {
+    PointerLabel_->setText(QtText(NumberToText(x) + " " + NumberToText(y)));
 }
 
 }  // namespace kestrune

@@ -1,5 +1,5 @@
-#include "ui/handlers/paths_and_lists.h"
-
+// The three server paths and the two lists: filled from the settings file and the
+// server's list files, and changed with the path pickers.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,49 +33,49 @@ void FillList(QListWidget& list, const std::optional<std::vector<std::string>>& 
     }
 }
 
-void BrowseListFile(MainWindow& window, QLineEdit& field, std::string_view key) {
-    const std::optional<std::string> chosen = window.dialogs.ShowFileDialog(
+}  // namespace
+
+void MainWindow::LoadSettingsAndLists() {
+    SetEditText(*MapInfoPath_, ReadSetting(kMapInfoFileKey));
+    SetEditText(*MonsterFilePath_, ReadSetting(kDbFileKey));
+    SetEditText(*MapFolderPath_, ReadSetting(kMapDirKey));
+    FillList(*MapList_, ReadMapListItems(EditText(*MapInfoPath_)));
+    FillList(*MonsterList_, ReadMonsterNames(EditText(*MonsterFilePath_)));
+    OnMonsterSelected();
+}
+
+void MainWindow::OnMonsterSelected() {
+    Session_.ChooseMonster(ItemText(*MonsterList_));
+}
+
+void MainWindow::OnBrowseMapInfo() {
+    BrowseListFile(*MapInfoPath_, kMapInfoFileKey);
+}
+
+void MainWindow::OnBrowseDbFile() {
+    BrowseListFile(*MonsterFilePath_, kDbFileKey);
+}
+
+void MainWindow::BrowseListFile(QLineEdit& field, std::string_view key) {
+    const std::optional<std::string> chosen = Dialogs_.ShowFileDialog(
         {ProgramFolder(), FileDialogType::Open, std::string(kTextFileFilter)});
     if (chosen) {
         SetEditText(field, *chosen);
         WriteSetting(key, EditText(field));
     }
-    LoadSettingsAndLists(window);
+    LoadSettingsAndLists();
 }
 
-}  // namespace
-
-void LoadSettingsAndLists(MainWindow& window) {
-    SetEditText(*window.编辑框1, ReadSetting(kMapInfoFileKey));
-    SetEditText(*window.编辑框2, ReadSetting(kDbFileKey));
-    SetEditText(*window.编辑框3, ReadSetting(kMapDirKey));
-    FillList(*window.列表框2, ReadMapListItems(EditText(*window.编辑框1)));
-    FillList(*window.列表框1, ReadMonsterNames(EditText(*window.编辑框2)));
-    OnMonsterSelected(window);
-}
-
-void OnMonsterSelected(MainWindow& window) {
-    window.state.CurrentMonster = ItemText(*window.列表框1);
-}
-
-void OnBrowseMapInfo(MainWindow& window) {
-    BrowseListFile(window, *window.编辑框1, kMapInfoFileKey);
-}
-
-void OnBrowseDbFile(MainWindow& window) {
-    BrowseListFile(window, *window.编辑框2, kDbFileKey);
-}
-
-void OnBrowseMapDir(MainWindow& window) {
-    std::string folder = window.dialogs.BrowseForFolder(kMapFolderPrompt);
+void MainWindow::OnBrowseMapDir() {
+    std::string folder = Dialogs_.BrowseForFolder(kMapFolderPrompt);
     if (!folder.empty()) {
         if (RightOfText(folder, 1) != std::string(1, kPathSeparator)) {
             folder += kPathSeparator;
         }
-        SetEditText(*window.编辑框3, folder);
+        SetEditText(*MapFolderPath_, folder);
     }
     // Also when cancelled: a path typed into the field is stored this way.
-    WriteSetting(kMapDirKey, EditText(*window.编辑框3));
+    WriteSetting(kMapDirKey, EditText(*MapFolderPath_));
 }
 
 }  // namespace kestrune

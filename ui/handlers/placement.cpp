@@ -1,8 +1,7 @@
-#include "ui/handlers/placement.h"
-
+// Placing spawns with the mouse, and the area tool's range squares.
+#include <string>
 #include <string_view>
 
-#include "core/composer.h"
 #include "core/numbers.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/edit_box.h"
@@ -19,33 +18,30 @@ constexpr double kHighestCorner = 2000;
 
 }  // namespace
 
-void OnCanvasMouseDown(MainWindow& window, std::int32_t x, std::int32_t y, int /*keyState*/) {
-    EditorState& state = window.state;
+void MainWindow::OnCanvasMouseDown(std::int32_t x, std::int32_t y) {
     // A header line is due on the first click on a map item, even one that places nothing.
-    const std::string header = TakeHeaderLine(state);
+    const std::string header = Session_.TakeHeaderLine();
     if (!header.empty()) {
-        AppendText(*window.编辑框7, header);
+        AppendText(*SpawnList_, header);
     }
-    if (!CanPlaceSpawn(state)) {
+    if (!Session_.CanPlaceSpawn()) {
         return;
     }
-    AddToSpawnTotal(state, EditText(*window.编辑框5));
-    DrawRangeSquare(window, x, y);
-    window.画板1->WriteTextAt(x - 10, y - 10, MarkerCaption(window));
-    AppendText(*window.编辑框7,
-               ComposeSpawnLine(state, x, y, EditText(*window.编辑框4), EditText(*window.编辑框5),
-                                EditText(*window.编辑框6)));
-    window.状态条1->SetPartText(3, ComposeTotalText(state));
+    const std::string count = EditText(*CountField_);
+    const std::string line =
+        Session_.PlaceSpawn(x, y, EditText(*RangeField_), count, EditText(*TimeField_));
+    DrawRangeSquare(x, y);
+    MapCanvas_->WriteTextAt(x - 10, y - 10, MarkerCaption());
+    AppendText(*SpawnList_, line);
+    StatusBar_->SetPartText(3, Session_.TotalText());
 }
 
-void OnDrawArea(MainWindow& window) {
-    DrawRangeSquare(window, TextToNumber(EditText(*window.编辑框8)),
-                    TextToNumber(EditText(*window.编辑框9)));
-    DrawRangeSquare(window, TextToNumber(EditText(*window.编辑框10)),
-                    TextToNumber(EditText(*window.编辑框11)));
+void MainWindow::OnDrawArea() {
+    DrawRangeSquare(TextToNumber(EditText(*Corner1X_)), TextToNumber(EditText(*Corner1Y_)));
+    DrawRangeSquare(TextToNumber(EditText(*Corner2X_)), TextToNumber(EditText(*Corner2Y_)));
 }
 
-void OnCornerSpin(MainWindow& /*window*/, NumberField& field, int step) {
+void MainWindow::OnCornerSpin(NumberField& field, int step) {
     // The bounds hold for the value before the step, so a fraction may pass them.
     const double value = TextToNumber(EditText(field));
     if (step == 1 && IsBelow(value, kHighestCorner)) {
@@ -56,15 +52,15 @@ void OnCornerSpin(MainWindow& /*window*/, NumberField& field, int step) {
     }
 }
 
-void DrawRangeSquare(MainWindow& window, double cx, double cy) {
-    const double reach = TextToNumber(EditText(*window.编辑框4)) * 2;
+void MainWindow::DrawRangeSquare(double cx, double cy) {
+    const double reach = TextToNumber(EditText(*RangeField_)) * 2;
     // Corners go as computed: swapped for a negative range, outside the canvas near its edges.
-    window.画板1->DrawRectangle(TruncateToInt32(cx - reach), TruncateToInt32(cy - reach),
-                                TruncateToInt32(cx + reach), TruncateToInt32(cy + reach));
+    MapCanvas_->DrawRectangle(TruncateToInt32(cx - reach), TruncateToInt32(cy - reach),
+                              TruncateToInt32(cx + reach), TruncateToInt32(cy + reach));
 }
 
-std::string MarkerCaption(const MainWindow& window) {
-    return window.state.CurrentMonster + "\r\n" + EditText(*window.编辑框5) +
+std::string MainWindow::MarkerCaption() const {
+    return Session_.State().CurrentMonster + "\r\n" + EditText(*CountField_) +
            std::string(kCounterWord);
 }
 

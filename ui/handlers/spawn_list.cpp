@@ -1,5 +1,4 @@
-#include "ui/handlers/spawn_list.h"
-
+// Clearing and saving the whole spawn list.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +15,6 @@ namespace {
 
 constexpr std::string_view kClearQuestion = "你真的要清除刷怪记录吗？";
 constexpr std::string_view kClearTitle = "确认";
-
-// Message box style: the OK button alone with a warning icon.
-constexpr int kOkWarning = 48;
 constexpr std::string_view kSaveFailedTitle = "保存失败";
 
 std::string SaveFailedText(std::string_view path, std::string_view reason) {
@@ -28,30 +24,26 @@ std::string SaveFailedText(std::string_view path, std::string_view reason) {
 
 }  // namespace
 
-void OnClearSpawnFile(MainWindow& window) {
-    if (window.dialogs.ShowMessage(kClearQuestion, kYesNoQuestion, kClearTitle) == kYesButton) {
-        SetEditText(*window.编辑框7, "");
+void MainWindow::OnClearSpawnFile() {
+    if (Dialogs_.ShowMessage(kClearQuestion, MessageStyle::YesNoQuestion, kClearTitle) ==
+        MessageAnswer::Yes) {
+        SetEditText(*SpawnList_, "");
     }
 }
 
-void OnSaveSpawnFile(MainWindow& window) {
-    DiskFileWriteSteps disk;
-    OnSaveSpawnFile(window, disk);
-}
-
-void OnSaveSpawnFile(MainWindow& window, FileWriteSteps& steps) {
-    const std::string bytes = TextToBytes(EditText(*window.编辑框7));
+void MainWindow::OnSaveSpawnFile() {
+    const std::string bytes = TextToBytes(EditText(*SpawnList_));
     // The dialog also serves the open pickers, so every save sets it up anew.
-    const std::optional<std::string> path = window.dialogs.ShowFileDialog(
+    const std::optional<std::string> path = Dialogs_.ShowFileDialog(
         {ProgramFolder(), FileDialogType::Save, std::string(kTextFileFilter)});
     if (!path) {
         return;
     }
     // The file is replaced whole or not at all; a failure must not pass for a save.
-    const WriteOutcome outcome = WriteWholeFile(*path, bytes, steps);
+    const WriteOutcome outcome = WriteWholeFile(*path, bytes, WriteSteps_);
     if (!outcome.ok) {
-        window.dialogs.ShowMessage(SaveFailedText(*path, outcome.reason), kOkWarning,
-                                   kSaveFailedTitle);
+        Dialogs_.ShowMessage(SaveFailedText(*path, outcome.reason), MessageStyle::OkWarning,
+                             kSaveFailedTitle);
     }
 }
 

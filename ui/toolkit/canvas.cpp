@@ -27,24 +27,24 @@ QPoint CellAt(const QMouseEvent& event) {
 }  // namespace
 
 Canvas::Canvas(QWidget* parent)
-    : QWidget(parent), background_(palette().color(QPalette::Window)), font_(CanvasFont()) {
+    : QWidget(parent), Background_(palette().color(QPalette::Window)), Font_(CanvasFont()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QImage Canvas::BlankPicture(int width, int height) const {
     QImage blank(width, height, QImage::Format_RGB32);
-    blank.fill(background_);
+    blank.fill(Background_);
     return blank;
 }
 
 void Canvas::SetSize(int width, int height) {
     resize(width, height);
     QImage resized = BlankPicture(width, height);
-    if (!resized.isNull() && !picture_.isNull()) {
-        QPainter(&resized).drawImage(0, 0, picture_);
+    if (!resized.isNull() && !Picture_.isNull()) {
+        QPainter(&resized).drawImage(0, 0, Picture_);
     }
-    picture_ = resized;
+    Picture_ = resized;
     update();
 }
 
@@ -53,22 +53,22 @@ void Canvas::SetPicture(std::string_view bmpBytes) {
     image.loadFromData(reinterpret_cast<const uchar*>(bmpBytes.data()),
                        static_cast<int>(bmpBytes.size()), "BMP");
     // A paintable format, so that marks can be drawn onto the picture.
-    picture_ = image.isNull() ? BlankPicture(width(), height())
+    Picture_ = image.isNull() ? BlankPicture(width(), height())
                               : image.convertToFormat(QImage::Format_RGB32);
     update();
 }
 
 void Canvas::DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
                            std::int32_t bottom) {
-    if (picture_.isNull()) {
+    if (Picture_.isNull()) {
         return;
     }
     // Corners far outside are brought to just outside the picture: what shows is the same.
     const auto [x1, x2] = std::minmax(
-        {std::clamp(left, -1, picture_.width()), std::clamp(right, -1, picture_.width())});
+        {std::clamp(left, -1, Picture_.width()), std::clamp(right, -1, Picture_.width())});
     const auto [y1, y2] = std::minmax(
-        {std::clamp(top, -1, picture_.height()), std::clamp(bottom, -1, picture_.height())});
-    QPainter painter(&picture_);
+        {std::clamp(top, -1, Picture_.height()), std::clamp(bottom, -1, Picture_.height())});
+    QPainter painter(&Picture_);
     painter.setPen(kPurple);
     painter.setBrush(Qt::NoBrush);
     if (x1 == x2 && y1 == y2) {
@@ -81,37 +81,37 @@ void Canvas::DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t rig
 }
 
 void Canvas::WriteTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
-    if (picture_.isNull()) {
+    if (Picture_.isNull()) {
         return;
     }
     QString lines = QtText(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QPainter painter(&picture_);
-    painter.setFont(font_);
+    QPainter painter(&Picture_);
+    painter.setFont(Font_);
     painter.setPen(kYellow);
     painter.setBackground(kPurple);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.drawText(QRectF(x, y, picture_.width(), picture_.height()),
+    painter.drawText(QRectF(x, y, Picture_.width(), Picture_.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, lines);
     update();
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), background_);
-    painter.drawImage(0, 0, picture_);
+    painter.fillRect(event->rect(), Background_);
+    painter.drawImage(0, 0, Picture_);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QPoint cell = CellAt(*event);
-        emit leftButtonPressed(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
+        emit LeftButtonPressed(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
     }
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint cell = CellAt(*event);
-    emit pointerMoved(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
+    emit PointerMoved(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
 }
 
 }  // namespace kestrune

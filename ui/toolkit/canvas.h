@@ -32,12 +32,12 @@ public:
     // The text with its top-left corner at (x, y); CR LF starts a new line.
     void WriteTextAt(std::int32_t x, std::int32_t y, std::string_view text);
 
-    const QImage& picture() const { return picture_; }
+    const QImage& Picture() const { return Picture_; }
 
 signals:
     // Positions in canvas pixels from the top-left corner; keys are the modifier keys.
-    void leftButtonPressed(int x, int y, int keys);
-    void pointerMoved(int x, int y, int keys);
+    void LeftButtonPressed(int x, int y, int keys);
+    void PointerMoved(int x, int y, int keys);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,9 +47,9 @@ protected:
 private:
     QImage BlankPicture(int width, int height) const;
 
-    QImage picture_;
-    QColor background_;
-    QFont font_;
+    QImage Picture_;
+    QColor Background_;
+    QFont Font_;
 };
 
 }  // namespace kestrune

@@ -11,22 +11,22 @@ namespace kestrune {
 enum class FileDialogType { Open = 0, Save = 1 };
 
 struct FileDialogRequest {
-    std::string initialFolder;
-    FileDialogType type = FileDialogType::Open;
+    std::string InitialFolder;
+    FileDialogType Type = FileDialogType::Open;
     // Pairs of description and pattern, each followed by "|": "(*.txt)|*.txt|".
-    std::string filter;
+    std::string Filter;
 };
 
 // The one filter the program uses: text files.
 inline constexpr std::string_view kTextFileFilter = "(*.txt)|*.txt|";
 
-// Message box style: Yes and No buttons with a question icon.
-inline constexpr int kYesNoQuestion = 36;
+enum class MessageStyle {
+    YesNoQuestion,  // Yes and No buttons with a question icon
+    OkWarning,      // the OK button alone with a warning icon
+};
 
-// Button numbers that ShowMessage gives for Yes and No (OK is 0, Cancel 1, Abort 2,
-// Retry 3, Ignore 4).
-inline constexpr int kYesButton = 5;
-inline constexpr int kNoButton = 6;
+// The button the user pressed, or Closed when the box went away without one.
+enum class MessageAnswer { Yes, No, Ok, Closed };
 
 class Dialogs {
 public:
@@ -38,9 +38,8 @@ public:
     // The chosen folder's path, or "" when cancelled; a trailing separator may be missing.
     virtual std::string BrowseForFolder(std::string_view prompt) = 0;
 
-    // The number of the button pressed. The style is a Windows message-box style value:
-    // the buttons in its low four bits, the icon in the next four.
-    virtual int ShowMessage(std::string_view text, int style, std::string_view title) = 0;
+    virtual MessageAnswer ShowMessage(std::string_view text, MessageStyle style,
+                                      std::string_view title) = 0;
 };
 
 }  // namespace kestrune

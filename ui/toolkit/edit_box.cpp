@@ -20,7 +20,7 @@ std::string EditText(const NumberField& box) {
 }
 
 void SetEditText(NumberField& box, std::string_view text) {
-    box.setText(QtText(text));
+    box.SetText(QtText(text));
 }
 
 std::string EditText(const QPlainTextEdit& box) {

@@ -9,24 +9,24 @@
 namespace kestrune {
 
 NumberField::NumberField(double lowest, double highest, Arrows arrows, QWidget* parent)
-    : QAbstractSpinBox(parent), lowest_(lowest), highest_(highest), arrows_(arrows) {}
+    : QAbstractSpinBox(parent), Lowest_(lowest), Highest_(highest), Arrows_(arrows) {}
 
-void NumberField::setText(const QString& text) {
+void NumberField::SetText(const QString& text) {
     lineEdit()->setText(text);
 }
 
 void NumberField::stepBy(int steps) {
     // Page keys and the wheel may ask for several steps at once; a press is one step.
     const int step = steps > 0 ? 1 : -1;
-    if (arrows_ == Arrows::ReportOnly) {
-        emit spinPressed(step);
+    if (Arrows_ == Arrows::ReportOnly) {
+        emit SpinPressed(step);
         return;
     }
     // A value beyond a limit is not pulled back by the arrow that points away from it.
     const double value = TextToNumber(TextFromQt(text()));
-    const double stepped = step > 0 ? std::min(value + 1, highest_) : std::max(value - 1, lowest_);
+    const double stepped = step > 0 ? std::min(value + 1, Highest_) : std::max(value - 1, Lowest_);
     if ((stepped - value) * step > 0) {
-        setText(QtText(NumberToText(stepped)));
+        SetText(QtText(NumberToText(stepped)));
     }
 }
 

@@ -13,27 +13,27 @@ class NumberField : public QAbstractSpinBox {
 public:
     enum class Arrows {
         StepWithinLimits,  // an arrow steps the number by 1, kept within the limits
-        ReportOnly,        // an arrow only emits spinPressed; a handler does the stepping
+        ReportOnly,        // an arrow only emits SpinPressed; a handler does the stepping
     };
 
     NumberField(double lowest, double highest, Arrows arrows, QWidget* parent = nullptr);
 
-    void setText(const QString& text);
+    void SetText(const QString& text);
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
 
 signals:
     // +1 for the up arrow, -1 for the down arrow; emitted by ReportOnly fields.
-    void spinPressed(int step);
+    void SpinPressed(int step);
 
 protected:
     StepEnabled stepEnabled() const override;
 
 private:
-    double lowest_;
-    double highest_;
-    Arrows arrows_;
+    double Lowest_;
+    double Highest_;
+    Arrows Arrows_;
 };
 
 }  // namespace kestrune

@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
-#include <array>
-#include <utility>
 
 #include "core/program_folder.h"
 #include "ui/toolkit/qt_text.h"
@@ -31,50 +29,26 @@ QString DefaultSuffix(std::string_view filter) {
     return plain ? pattern.mid(2) : QString();
 }
 
-// Windows style value → Qt buttons, and Qt's answer → the Windows button number.
-QMessageBox::StandardButtons ButtonsOf(int style) {
-    using B = QMessageBox::StandardButton;
-    static const std::array<QMessageBox::StandardButtons, 6> kButtonSets = {
-        B::Ok,
-        B::Ok | B::Cancel,
-        B::Abort | B::Retry | B::Ignore,
-        B::Yes | B::No | B::Cancel,
-        B::Yes | B::No,
-        B::Retry | B::Cancel};
-    const auto set = static_cast<std::size_t>(style & 0xF);
-    return set < kButtonSets.size() ? kButtonSets[set] : B::Ok;
+QMessageBox::StandardButtons ButtonsOf(MessageStyle style) {
+    return style == MessageStyle::YesNoQuestion ? QMessageBox::Yes | QMessageBox::No
+                                                : QMessageBox::StandardButtons(QMessageBox::Ok);
 }
 
-QMessageBox::Icon IconOf(int style) {
-    switch (style & 0xF0) {
-        case 0x10:
-            return QMessageBox::Critical;
-        case 0x20:
-            return QMessageBox::Question;
-        case 0x30:
-            return QMessageBox::Warning;
-        case 0x40:
-            return QMessageBox::Information;
+QMessageBox::Icon IconOf(MessageStyle style) {
+    return style == MessageStyle::YesNoQuestion ? QMessageBox::Question : QMessageBox::Warning;
+}
+
+MessageAnswer AnswerOf(int pressed) {
+    switch (pressed) {
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
         default:
-            return QMessageBox::NoIcon;
+            return MessageAnswer::Closed;
     }
-}
-
-int ButtonNumber(int pressed) {
-    using B = QMessageBox::StandardButton;
-    static const std::array<std::pair<B, int>, 7> kNumbers = {{{B::Ok, 0},
-                                                               {B::Cancel, 1},
-                                                               {B::Abort, 2},
-                                                               {B::Retry, 3},
-                                                               {B::Ignore, 4},
-                                                               {B::Yes, kYesButton},
-                                                               {B::No, kNoButton}}};
-    for (const auto& [button, number] : kNumbers) {
-        if (pressed == button) {
-            return number;
-        }
-    }
-    return 1;  // closed without a button: as Cancel
 }
 
 }  // namespace
@@ -91,24 +65,24 @@ QString QtFileFilter(std::string_view filter) {
 
 std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& request) {
     QFileDialog dialog(QApplication::activeWindow());
-    dialog.setDirectory(QtText(request.initialFolder));
-    dialog.setNameFilter(QtFileFilter(request.filter));
-    if (request.type == FileDialogType::Save) {
+    dialog.setDirectory(QtText(request.InitialFolder));
+    dialog.setNameFilter(QtFileFilter(request.Filter));
+    if (request.Type == FileDialogType::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(DefaultSuffix(request.filter));
+        dialog.setDefaultSuffix(DefaultSuffix(request.Filter));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (!lastFileName_.isEmpty()) {
-        dialog.selectFile(lastFileName_);
+    if (!LastFileName_.isEmpty()) {
+        dialog.selectFile(LastFileName_);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const QString path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
-    lastFileName_ = QFileInfo(path).fileName();
+    LastFileName_ = QFileInfo(path).fileName();
     return TextFromQt(path);
 }
 
@@ -119,21 +93,22 @@ std::string QtDialogs::BrowseForFolder(std::string_view prompt) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
-    dialog.setDirectory(lastFolder_.isEmpty() ? QtText(ProgramFolder()) : lastFolder_);
+    dialog.setDirectory(LastFolder_.isEmpty() ? QtText(ProgramFolder()) : LastFolder_);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         grid->addWidget(new QLabel(lines, &dialog), grid->rowCount(), 0, 1, -1);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    lastFolder_ = dialog.selectedFiles().constFirst();
-    return TextFromQt(QDir::toNativeSeparators(lastFolder_));
+    LastFolder_ = dialog.selectedFiles().constFirst();
+    return TextFromQt(QDir::toNativeSeparators(LastFolder_));
 }
 
-int QtDialogs::ShowMessage(std::string_view text, int style, std::string_view title) {
+MessageAnswer QtDialogs::ShowMessage(std::string_view text, MessageStyle style,
+                                     std::string_view title) {
     QMessageBox box(IconOf(style), QtText(title), WithLineFeeds(text), ButtonsOf(style),
                     QApplication::activeWindow());
-    return ButtonNumber(box.exec());
+    return AnswerOf(box.exec());
 }
 
 }  // namespace kestrune

@@ -17,12 +17,13 @@ class QtDialogs : public Dialogs {
 public:
     std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
     std::string BrowseForFolder(std::string_view prompt) override;
-    int ShowMessage(std::string_view text, int style, std::string_view title) override;
+    MessageAnswer ShowMessage(std::string_view text, MessageStyle style,
+                              std::string_view title) override;
 
 private:
     // Like the common dialog, the file dialog proposes the name last chosen.
-    QString lastFileName_;
-    QString lastFolder_;
+    QString LastFileName_;
+    QString LastFolder_;
 };
 
 }  // namespace kestrune

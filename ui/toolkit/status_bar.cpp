@@ -13,22 +13,22 @@ StatusBar::StatusBar(const std::vector<Part>& parts, QWidget* parent) : QWidget(
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (const Part& part : parts) {
-        auto* label = new QLabel(QString::fromUtf8(part.text), this);
+        auto* label = new QLabel(QString::fromUtf8(part.Text), this);
         label->setTextFormat(Qt::PlainText);
-        label->setFrameStyle(part.bordered ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        label->setFixedWidth(part.width);
+        label->setFrameStyle(part.Bordered ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        label->setFixedWidth(part.Width);
         row->addWidget(label);
-        parts_.push_back(label);
+        Parts_.push_back(label);
     }
     row->addStretch();
 }
 
 void StatusBar::SetPartText(int index, std::string_view text) {
-    parts_.at(static_cast<std::size_t>(index))->setText(QtText(text));
+    Parts_.at(static_cast<std::size_t>(index))->setText(QtText(text));
 }
 
 QString StatusBar::PartText(int index) const {
-    return parts_.at(static_cast<std::size_t>(index))->text();
+    return Parts_.at(static_cast<std::size_t>(index))->text();
 }
 
 }  // namespace kestrune

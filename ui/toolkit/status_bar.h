@@ -9,11 +9,13 @@
 namespace kestrune {
 
 class StatusBar : public QWidget {
+    Q_OBJECT
+
 public:
     struct Part {
-        int width;
-        bool bordered;
-        const char* text;  // UTF-8
+        int Width;
+        bool Bordered;
+        const char* Text;  // UTF-8
     };
 
     StatusBar(const std::vector<Part>& parts, QWidget* parent = nullptr);
@@ -23,7 +25,7 @@ public:
     QString PartText(int index) const;
 
 private:
-    std::vector<QLabel*> parts_;
+    std::vector<QLabel*> Parts_;
 };
 
 }  // namespace kestrune

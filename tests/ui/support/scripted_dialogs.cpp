@@ -17,22 +17,23 @@ Answer TakeFront(std::deque<Answer>& answers, Answer whenEmpty) {
 }  // namespace
 
 std::size_t ScriptedDialogs::QuestionCount() const {
-    return fileRequests.size() + folderPrompts.size() + messages.size();
+    return FileRequests.size() + FolderPrompts.size() + Messages.size();
 }
 
 std::optional<std::string> ScriptedDialogs::ShowFileDialog(const FileDialogRequest& request) {
-    fileRequests.push_back(request);
-    return TakeFront(fileAnswers, std::optional<std::string>());
+    FileRequests.push_back(request);
+    return TakeFront(FileAnswers, std::optional<std::string>());
 }
 
 std::string ScriptedDialogs::BrowseForFolder(std::string_view prompt) {
-    folderPrompts.emplace_back(prompt);
-    return TakeFront(folderAnswers, std::string());
+    FolderPrompts.emplace_back(prompt);
+    return TakeFront(FolderAnswers, std::string());
 }
 
-int ScriptedDialogs::ShowMessage(std::string_view text, int style, std::string_view title) {
-    messages.push_back({std::string(text), style, std::string(title)});
-    return TakeFront(messageAnswers, kNoButton);
+MessageAnswer ScriptedDialogs::ShowMessage(std::string_view text, MessageStyle style,
+                                           std::string_view title) {
+    Messages.push_back({std::string(text), style, std::string(title)});
+    return TakeFront(MessageAnswers, MessageAnswer::Closed);
 }
 
 }  // namespace kestrune::testing

@@ -11,13 +11,19 @@
 
 namespace kestrune::testing {
 
-WindowFixture::WindowFixture() : programFolder_(folder_.path()) {}
+WindowFixture::WindowFixture() : ProgramFolder_(Folder_.path()) {}
 
 WindowFixture::~WindowFixture() = default;
 
 MainWindow& WindowFixture::Open() {
-    window_ = std::make_unique<MainWindow>(state, dialogs);
-    return *window_;
+    return Open(Disk_);
+}
+
+MainWindow& WindowFixture::Open(FileWriteSteps& writeSteps) {
+    Controls_.reset();
+    Window_ = std::make_unique<MainWindow>(Dialogs, writeSteps);
+    Controls_ = std::make_unique<WindowControls>(*Window_);
+    return *Window_;
 }
 
 void WindowFixture::WriteSettings(std::string_view mapInfoFile, std::string_view dbFile,
@@ -28,13 +34,13 @@ void WindowFixture::WriteSettings(std::string_view mapInfoFile, std::string_view
 }
 
 std::string WindowFixture::WriteGbkFile(std::string_view name, std::string_view text) {
-    return folder_.write(name, TextToBytes(text));
+    return Folder_.write(name, TextToBytes(text));
 }
 
 std::string WindowFixture::WriteMap(std::string_view name, int width, int height,
                                     const std::function<bool(int x, int y)>& blocked) {
     const auto open = [](int, int) { return false; };
-    return folder_.write(
+    return Folder_.write(
         name, tools::MapFileBytes(static_cast<std::uint16_t>(width),
                                   static_cast<std::uint16_t>(height), blocked ? blocked : open));
 }

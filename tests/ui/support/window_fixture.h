@@ -1,6 +1,6 @@
 // A main window under test: its own program folder (a temporary folder, where the
-// settings file goes), a fresh EditorState, scripted dialogs, and helpers that write
-// real fixture files and deliver events to the controls as the user would.
+// settings file goes), scripted dialogs, the window's controls by role, and helpers
+// that write real fixture files and deliver events to the controls as the user would.
 #pragma once
 
 #include <QListWidget>
@@ -11,10 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/composer.h"
+#include "core/files.h"
 #include "core/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/support/scripted_dialogs.h"
+#include "tests/ui/support/window_controls.h"
 #include "ui/main_window.h"
 
 namespace kestrune::testing {
@@ -24,11 +25,16 @@ public:
     WindowFixture();
     ~WindowFixture();
 
-    // Builds the window; it reads the settings file as it opens.
+    // Builds the window; it reads the settings file as it opens. Saves go to the
+    // disk, or through the given steps.
     MainWindow& Open();
-    MainWindow& window() { return *window_; }
+    MainWindow& Open(FileWriteSteps& writeSteps);
 
-    TempFolder& folder() { return folder_; }
+    MainWindow& Window() { return *Window_; }
+    WindowControls& Controls() { return *Controls_; }
+    const EditorState& State() const { return Window_->Session().State(); }
+
+    TempFolder& Folder() { return Folder_; }
 
     // Stores the three server paths in the settings file.
     void WriteSettings(std::string_view mapInfoFile, std::string_view dbFile,
@@ -41,13 +47,14 @@ public:
     std::string WriteMap(std::string_view name, int width, int height,
                          const std::function<bool(int x, int y)>& blocked = {});
 
-    EditorState state;
-    ScriptedDialogs dialogs;
+    ScriptedDialogs Dialogs;
 
 private:
-    TempFolder folder_;
-    ScopedProgramFolder programFolder_;
-    std::unique_ptr<MainWindow> window_;
+    TempFolder Folder_;
+    ScopedProgramFolder ProgramFolder_;
+    DiskFileWriteSteps Disk_;
+    std::unique_ptr<MainWindow> Window_;
+    std::unique_ptr<WindowControls> Controls_;
 };
 
 // Events as the user makes them.

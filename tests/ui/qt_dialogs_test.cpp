@@ -1,0 +1,109 @@
+// The dialogs as Qt shows them: real modal windows, answered by a timer the way a
+// user answers them.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "tests/support/temp_folder.h"
+#include "ui/toolkit/qt_dialogs.h"
+
+using namespace kestrune;
+
+Q_DECLARE_METATYPE(MessageAnswer)
+
+namespace {
+
+// Runs `answer` on the modal window of type Dialog once it is shown. A check that
+// fails in `answer` leaves the window open, so it is then closed here: the test
+// fails instead of waiting for ever.
+template <class Dialog>
+void AnswerWhenShown(const std::function<void(Dialog&)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog != nullptr) {
+            answer(*dialog);
+        }
+        if (modal != nullptr && modal->isVisible()) {
+            static_cast<QDialog*>(modal)->reject();
+            QFAIL("the dialog was not answered as expected");
+        }
+    });
+}
+
+}  // namespace
+
+class QtDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aQuestionGivesTheButtonPressed_data() {
+        QTest::addColumn<int>("action");  // 0 Yes, 1 No, 2 closed with Escape
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("yes") << 0 << MessageAnswer::Yes;
+        QTest::newRow("no") << 1 << MessageAnswer::No;
+        QTest::newRow("closed without an answer") << 2 << MessageAnswer::Closed;
+    }
+
+    void aQuestionGivesTheButtonPressed() {
+        QFETCH(int, action);
+        AnswerWhenShown<QMessageBox>([action](QMessageBox& box) {
+            QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.icon(), QMessageBox::Question);
+            QCOMPARE(box.windowTitle(), QStringLiteral("确认"));
+            QCOMPARE(box.text(), QStringLiteral("清除？\nok"));
+            if (action == 2) {
+                box.reject();
+            } else {
+                box.button(action == 0 ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        QtDialogs dialogs;
+        QTEST(dialogs.ShowMessage("清除？\r\nok", MessageStyle::YesNoQuestion, "确认"), "answer");
+    }
+
+    void aWarningHasOkAlone() {
+        AnswerWhenShown<QMessageBox>([](QMessageBox& box) {
+            QCOMPARE(box.icon(), QMessageBox::Warning);
+            QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            box.button(QMessageBox::Ok)->click();
+        });
+        QtDialogs dialogs;
+        QCOMPARE(dialogs.ShowMessage("失败", MessageStyle::OkWarning, "保存失败"),
+                 MessageAnswer::Ok);
+    }
+
+    void theSaveDialogOffersTheFilterAndAddsItsSuffix() {
+        const testing::TempFolder folder;
+        AnswerWhenShown<QFileDialog>([&folder](QFileDialog& dialog) {
+            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("(*.txt) (*.txt)")});
+            QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
+            QCOMPARE(dialog.directory().absolutePath(), QString::fromStdString(folder.path()));
+            dialog.selectFile(QStringLiteral("刷怪"));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        QtDialogs dialogs;
+        const std::optional<std::string> chosen =
+            dialogs.ShowFileDialog({folder.path(), FileDialogType::Save, "(*.txt)|*.txt|"});
+        QCOMPARE(chosen.value_or("cancelled"), folder.file("刷怪.txt"));
+    }
+
+    void aCancelledOpenDialogGivesNothing() {
+        const testing::TempFolder folder;
+        AnswerWhenShown<QFileDialog>([](QFileDialog& dialog) {
+            QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+            QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+            dialog.reject();
+        });
+        QtDialogs dialogs;
+        QVERIFY(!dialogs.ShowFileDialog({folder.path(), FileDialogType::Open, "(*.txt)|*.txt|"}));
+    }
+};
+
+QTEST_MAIN(QtDialogsTest)
+#include "qt_dialogs_test.moc"

@@ -44,7 +44,7 @@ struct SpawnSession : testing::WindowFixture {
         WriteMap("0.MAP", kMapSide, kMapSide);
         WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"),
-                      folder().path() + std::string(1, kPathSeparator));
+                      folder().Path() + std::string(1, kPathSeparator));
         MainWindow& window = Open();
         if (shown) {
             window.show();
@@ -112,7 +112,7 @@ void BM_SaveTenThousandLines(benchmark::State& state) {
     for (int i = 0; i < kClicks; ++i) {
         session.Click(i, false);
     }
-    const std::string path = session.folder().file("spawns.txt");
+    const std::string path = session.folder().File("spawns.txt");
     for (auto _ : state) {
         session.dialogs.fileAnswers.push_back(path);
         OnSaveSpawnFile(session.window());

@@ -9,8 +9,6 @@ namespace kestrune {
 
 namespace fs = std::filesystem;
 
-namespace {}  // namespace
-
 std::optional<std::string> FindMapFile(std::string_view path) {
     if (FileExists(path)) {
         return std::string(path);

@@ -42,10 +42,10 @@ std::string ProgramFolder() {
 }
 
 ScopedProgramFolder::ScopedProgramFolder(std::string folder)
-    : previous_(std::exchange(FolderOverride(), std::move(folder))) {}
+    : Previous_(std::exchange(FolderOverride(), std::move(folder))) {}
 
 ScopedProgramFolder::~ScopedProgramFolder() {
-    FolderOverride() = std::move(previous_);
+    FolderOverride() = std::move(Previous_);
 }
 
 }  // namespace kestrune

@@ -20,8 +20,8 @@ using Lines = std::vector<std::string>;
 
 TEST(SplitLines, EveryLineBreakEndsALine) {
     struct Case {
-        std::string_view text;
-        Lines expected;
+        std::string_view Text;
+        Lines Expected;
     };
     const Case cases[] = {
         {"", {}},
@@ -35,7 +35,7 @@ TEST(SplitLines, EveryLineBreakEndsALine) {
         {"a\r\r\nb", {"a", "", "b"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SplitLines(c.text), c.expected);
+        EXPECT_EQ(SplitLines(c.Text), c.Expected);
     }
 }
 
@@ -47,18 +47,18 @@ TEST(ReadTextLines, DecodesTheGbkLinesOfAFile) {
 
 TEST(ReadTextLines, OpensAnEmptyFileButNoMissingFileOrFolder) {
     TempFolder folder;
-    EXPECT_EQ(ReadTextLines(folder.write("empty.txt", "")), Lines());
-    EXPECT_EQ(ReadTextLines(folder.file("missing.txt")), std::nullopt);
-    EXPECT_EQ(ReadTextLines(folder.path()), std::nullopt);
+    EXPECT_EQ(ReadTextLines(folder.Write("empty.txt", "")), Lines());
+    EXPECT_EQ(ReadTextLines(folder.File("missing.txt")), std::nullopt);
+    EXPECT_EQ(ReadTextLines(folder.Path()), std::nullopt);
     EXPECT_EQ(ReadTextLines(""), std::nullopt);
 }
 
 TEST(ReadWholeFile, ReadsEveryByte) {
     TempFolder folder;
     const std::string bytes("a\0\xFF\r\n", 5);
-    EXPECT_EQ(ReadWholeFile(folder.write("data.bin", bytes)), bytes);
-    EXPECT_EQ(ReadWholeFile(folder.file("missing")), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(folder.path()), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.Write("data.bin", bytes)), bytes);
+    EXPECT_EQ(ReadWholeFile(folder.File("missing")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
 }
 
 TEST(JoinPath, PutsThePlatformSeparatorBetween) {
@@ -68,44 +68,44 @@ TEST(JoinPath, PutsThePlatformSeparatorBetween) {
 
 TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
     TempFolder folder;
-    const std::string path = folder.file("刷怪.txt");
+    const std::string path = folder.File("刷怪.txt");
     const std::string bytes("line\r\n\0\xFF", 8);
-    ASSERT_TRUE(WriteWholeFile(path, bytes).ok);
+    ASSERT_TRUE(WriteWholeFile(path, bytes).Ok);
     EXPECT_EQ(ReadBytes(path), bytes);
-    ASSERT_TRUE(WriteWholeFile(path, "short").ok);
+    ASSERT_TRUE(WriteWholeFile(path, "short").Ok);
     EXPECT_EQ(ReadBytes(path), "short");
-    ASSERT_TRUE(WriteWholeFile(path, "").ok);
+    ASSERT_TRUE(WriteWholeFile(path, "").Ok);
     EXPECT_EQ(ReadBytes(path), "");
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"刷怪.txt"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"刷怪.txt"});
 }
 
 TEST(WriteWholeFile, FailsClearlyWhereNoFileCanBeWritten) {
     TempFolder folder;
-    fs::create_directory(PathFromText(folder.file("sub")));
+    fs::create_directory(PathFromText(folder.File("sub")));
     struct Case {
-        std::string path;
-        std::string_view reasonHolds;
+        std::string Path;
+        std::string_view ReasonHolds;
     };
     const Case cases[] = {
-        {folder.file("missing") + kPathSeparator + "a.txt", "No such file or directory"},
-        {folder.file("sub"), "Is a directory"},
+        {folder.File("missing") + kPathSeparator + "a.txt", "No such file or directory"},
+        {folder.File("sub"), "Is a directory"},
         {"", "no file name"},
-        {folder.path() + kPathSeparator, "no file name"},
+        {folder.Path() + kPathSeparator, "no file name"},
     };
     for (const Case& c : cases) {
-        const WriteOutcome outcome = WriteWholeFile(c.path, "x");
-        EXPECT_FALSE(outcome.ok) << c.path;
-        EXPECT_NE(outcome.reason.find(c.reasonHolds), std::string::npos) << outcome.reason;
+        const WriteOutcome outcome = WriteWholeFile(c.Path, "x");
+        EXPECT_FALSE(outcome.Ok) << c.Path;
+        EXPECT_NE(outcome.Reason.find(c.ReasonHolds), std::string::npos) << outcome.Reason;
     }
-    EXPECT_TRUE(fs::is_directory(PathFromText(folder.file("sub"))));
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(fs::is_directory(PathFromText(folder.File("sub"))));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
 }
 
 TEST(WriteWholeFile, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
     struct Case {
-        WriteStep step;
-        std::errc error;
-        std::string_view reasonHolds;
+        WriteStep Step;
+        std::errc Error;
+        std::string_view ReasonHolds;
     };
     const Case cases[] = {
         {WriteStep::CreateNew, std::errc::permission_denied, "cannot create a file in"},
@@ -116,13 +116,13 @@ TEST(WriteWholeFile, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        const std::string path = folder.write("spawn.txt", "old bytes");
-        FailingWriteSteps steps(c.step, c.error);
+        const std::string path = folder.Write("spawn.txt", "old bytes");
+        FailingWriteSteps steps(c.Step, c.Error);
         const WriteOutcome outcome = WriteWholeFile(path, "new bytes, longer than the old", steps);
-        EXPECT_FALSE(outcome.ok);
-        EXPECT_NE(outcome.reason.find(c.reasonHolds), std::string::npos) << outcome.reason;
+        EXPECT_FALSE(outcome.Ok);
+        EXPECT_NE(outcome.Reason.find(c.ReasonHolds), std::string::npos) << outcome.Reason;
         EXPECT_EQ(ReadBytes(path), "old bytes");
-        EXPECT_EQ(folder.names(), std::vector<std::string>{"spawn.txt"}) << outcome.reason;
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"spawn.txt"}) << outcome.Reason;
     }
 }
 
@@ -131,21 +131,21 @@ TEST(WriteWholeFile, TriesAnotherTemporaryNameWhenOneIsTaken) {
     class OneNameTaken : public DiskFileWriteSteps {
     public:
         std::error_code CreateNew(const fs::path& path) override {
-            if (refused_.empty()) {
-                refused_ = path;
+            if (Refused_.empty()) {
+                Refused_ = path;
                 return std::make_error_code(std::errc::file_exists);
             }
-            EXPECT_NE(path, refused_);
+            EXPECT_NE(path, Refused_);
             return DiskFileWriteSteps::CreateNew(path);
         }
 
     private:
-        fs::path refused_;
+        fs::path Refused_;
     };
     TempFolder folder;
     OneNameTaken steps;
-    ASSERT_TRUE(WriteWholeFile(folder.file("a.txt"), "x", steps).ok);
-    EXPECT_EQ(ReadBytes(folder.file("a.txt")), "x");
+    ASSERT_TRUE(WriteWholeFile(folder.File("a.txt"), "x", steps).Ok);
+    EXPECT_EQ(ReadBytes(folder.File("a.txt")), "x");
 }
 
 }  // namespace

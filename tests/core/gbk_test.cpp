@@ -7,7 +7,7 @@ namespace {
 
 TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
     struct Case {
-        std::string_view text, bytes;
+        std::string_view Text, Bytes;
     };
     const Case cases[] = {
         {"Server=1", "Server=1"},
@@ -20,14 +20,14 @@ TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TextToBytes(c.text), c.bytes) << c.text;
-        EXPECT_EQ(BytesToText(c.bytes), c.text) << c.text;
+        EXPECT_EQ(TextToBytes(c.Text), c.Bytes) << c.Text;
+        EXPECT_EQ(BytesToText(c.Bytes), c.Text) << c.Text;
     }
 }
 
 TEST(Gbk, InvalidBytesDecodeToReplacementCharactersAndDecodingGoesOn) {
     struct Case {
-        std::string_view bytes, text;
+        std::string_view Bytes, Text;
     };
     const Case cases[] = {
         {"a\x80z", "a\uFFFDz"},
@@ -38,7 +38,7 @@ TEST(Gbk, InvalidBytesDecodeToReplacementCharactersAndDecodingGoesOn) {
         {"\xFF\xFF\xCA\xAC", "\uFFFD\uFFFD尸"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BytesToText(c.bytes), c.text);
+        EXPECT_EQ(BytesToText(c.Bytes), c.Text);
     }
 }
 

@@ -33,7 +33,7 @@ TEST(IniValue, FollowsTheWindowsProfileRules) {
         "[Server]\r\n"
         "Late=from a repeated section\r\n");
     struct Case {
-        std::string_view section, key, expected;
+        std::string_view Section, Key, Expected;
     };
     const Case cases[] = {
         {"Server", "MapDir", "C:\\mir\\map\\"},
@@ -52,7 +52,7 @@ TEST(IniValue, FollowsTheWindowsProfileRules) {
         {"Missing", "MapDir", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IniValue(ini, c.section, c.key), c.expected) << c.section << "/" << c.key;
+        EXPECT_EQ(IniValue(ini, c.Section, c.Key), c.Expected) << c.Section << "/" << c.Key;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(WithIniValue, ChangesOnlyTheKeysLine) {
 
 TEST(WithIniValue, AddsWhatIsMissing) {
     struct Case {
-        std::string_view ini, expected;
+        std::string_view Ini, Expected;
     };
     const Case cases[] = {
         {"", "[Server]\r\nMapDir=x\r\n"},
@@ -89,7 +89,7 @@ TEST(WithIniValue, AddsWhatIsMissing) {
          "[Server]\r\nMapDir=x\r\n[Server]\r\nMapDir=y\r\n"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WithIniValue(c.ini, "Server", "MapDir", "x"), c.expected) << c.ini;
+        EXPECT_EQ(WithIniValue(c.Ini, "Server", "MapDir", "x"), c.Expected) << c.Ini;
     }
 }
 
@@ -109,7 +109,7 @@ TEST(WithIniValue, RefusesLineBreaks) {
 
 TEST(IniFile, WritesCreateTheFileAndReadBack) {
     TempFolder folder;
-    const std::string path = folder.file("刷怪工具.ini");
+    const std::string path = folder.File("刷怪工具.ini");
     EXPECT_EQ(ReadIniItem(path, "Server", "MapDir"), "");
     ASSERT_TRUE(WriteIniItem(path, "Server", "MapDir", "D:\\传奇\\Map\\"));
     ASSERT_TRUE(WriteIniItem(path, "Server", "DbFile", "D:\\db.txt"));
@@ -121,13 +121,13 @@ TEST(IniFile, WritesCreateTheFileAndReadBack) {
 
 TEST(IniFile, AFailedWriteChangesNothing) {
     TempFolder folder;
-    const std::string path = folder.write("a.ini", "[Server]\r\nMapDir=old\r\n");
+    const std::string path = folder.Write("a.ini", "[Server]\r\nMapDir=old\r\n");
     EXPECT_FALSE(WriteIniItem(path, "Server", "MapDir", "two\r\nlines"));
     EXPECT_EQ(ReadBytes(path), "[Server]\r\nMapDir=old\r\n");
     // A folder in the file's place is neither read as empty nor replaced.
-    EXPECT_FALSE(WriteIniItem(folder.path(), "Server", "MapDir", "x"));
-    EXPECT_TRUE(std::filesystem::is_directory(PathFromText(folder.path())));
-    EXPECT_FALSE(WriteIniItem(folder.file("missing") + kPathSeparator + "a.ini", "S", "K", "x"));
+    EXPECT_FALSE(WriteIniItem(folder.Path(), "Server", "MapDir", "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(PathFromText(folder.Path())));
+    EXPECT_FALSE(WriteIniItem(folder.File("missing") + kPathSeparator + "a.ini", "S", "K", "x"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ using Items = std::vector<std::string>;
 
 TEST(MapListItemFromLine, TakesTheLineUpToTheFirstClosingBracketAfterTheOpening) {
     struct Case {
-        std::string_view line;
-        std::optional<std::string> expected;
+        std::string_view Line;
+        std::optional<std::string> Expected;
     };
     const Case cases[] = {
         {"[0 A] x y", "[0 A]"},
@@ -30,21 +30,21 @@ TEST(MapListItemFromLine, TakesTheLineUpToTheFirstClosingBracketAfterTheOpening)
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MapListItemFromLine(c.line), c.expected) << c.line;
+        EXPECT_EQ(MapListItemFromLine(c.Line), c.Expected) << c.Line;
     }
 }
 
 TEST(MonsterNameFromLine, TakesTheFirstFieldUnchanged) {
     struct Case {
-        std::string_view line;
-        std::optional<std::string> expected;
+        std::string_view Line;
+        std::optional<std::string> Expected;
     };
     const Case cases[] = {
         {"Hen;12;8", "Hen"}, {"Hen", "Hen"},     {" Hen ;1", " Hen "},
         {";1;2", ""},        {"", std::nullopt}, {"祖玛卫士;1", "祖玛卫士"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MonsterNameFromLine(c.line), c.expected) << c.line;
+        EXPECT_EQ(MonsterNameFromLine(c.Line), c.Expected) << c.Line;
     }
 }
 
@@ -73,13 +73,13 @@ TEST(ReadMonsterNames, ReadsOneNamePerLineAndSkipsEmptyLines) {
 
 TEST(ListFiles, AnEmptyFileOpensWithNoItemsAndAMissingOneDoesNotOpen) {
     TempFolder folder;
-    const std::string empty = folder.write("empty.txt", "");
-    const std::string blank = folder.write("blank.txt", "\r\n\r\n");
+    const std::string empty = folder.Write("empty.txt", "");
+    const std::string blank = folder.Write("blank.txt", "\r\n\r\n");
     EXPECT_EQ(ReadMapListItems(empty), Items());
     EXPECT_EQ(ReadMonsterNames(empty), Items());
     EXPECT_EQ(ReadMapListItems(blank), Items());
     EXPECT_EQ(ReadMonsterNames(blank), Items());
-    for (const std::string& path : {folder.file("missing.txt"), folder.path(), std::string()}) {
+    for (const std::string& path : {folder.File("missing.txt"), folder.Path(), std::string()}) {
         EXPECT_EQ(ReadMapListItems(path), std::nullopt) << path;
         EXPECT_EQ(ReadMonsterNames(path), std::nullopt) << path;
     }

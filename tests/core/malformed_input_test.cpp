@@ -49,9 +49,9 @@ std::string WithHeaderSize(std::string map, std::uint16_t width, std::uint16_t h
 
 TEST(MalformedMapFile, IsReadOnlyWhenItHoldsEveryCellOfItsHeader) {
     struct Case {
-        std::string_view what;
-        std::string bytes;
-        std::optional<std::string> image;  // the map read: the image of this map file
+        std::string_view What;
+        std::string Bytes;
+        std::optional<std::string> Image;  // the map read: the Image of this map file
     };
     const std::string map3x3 = MapFileBytes(3, 3, Diagonal);
     const Case cases[] = {
@@ -73,29 +73,29 @@ TEST(MalformedMapFile, IsReadOnlyWhenItHoldsEveryCellOfItsHeader) {
         {"empty file: rejected", "", std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::optional<MapGrid> grid = FromExactBytes(c.bytes);
-        ASSERT_EQ(grid.has_value(), c.image.has_value()) << c.what;
-        if (c.image) {
-            const std::optional<MapGrid> expected = MapGridFromBytes(*c.image);
+        const std::optional<MapGrid> grid = FromExactBytes(c.Bytes);
+        ASSERT_EQ(grid.has_value(), c.Image.has_value()) << c.What;
+        if (c.Image) {
+            const std::optional<MapGrid> expected = MapGridFromBytes(*c.Image);
             ASSERT_TRUE(expected.has_value());
-            EXPECT_EQ(grid->Width, expected->Width) << c.what;
-            EXPECT_EQ(grid->Height, expected->Height) << c.what;
-            EXPECT_EQ(grid->BmpBytes, expected->BmpBytes) << c.what;
+            EXPECT_EQ(grid->Width, expected->Width) << c.What;
+            EXPECT_EQ(grid->Height, expected->Height) << c.What;
+            EXPECT_EQ(grid->BmpBytes, expected->BmpBytes) << c.What;
         }
     }
 }
 
 TEST(MalformedMapFile, AMissingOrRejectedFileIsNoMap) {
     TempFolder folder;
-    EXPECT_EQ(LoadMapGrid(folder.write("0.MAP", MapFileBytes(0, 0, Diagonal))), std::nullopt);
-    EXPECT_EQ(LoadMapGrid(folder.file("missing.MAP")), std::nullopt);
-    EXPECT_EQ(LoadMapGrid(folder.path()), std::nullopt) << "a folder is no map";
+    EXPECT_EQ(LoadMapGrid(folder.Write("0.MAP", MapFileBytes(0, 0, Diagonal))), std::nullopt);
+    EXPECT_EQ(LoadMapGrid(folder.File("missing.MAP")), std::nullopt);
+    EXPECT_EQ(LoadMapGrid(folder.Path()), std::nullopt) << "a folder is no map";
 }
 
 struct ListCase {
-    std::string_view what;
-    std::string bytes;  // the file as it lies on disk
-    Items items;
+    std::string_view What;
+    std::string Bytes;  // the file as it lies on disk
+    Items Expected;
 };
 
 using ListReader = std::optional<Items> (*)(std::string_view path);
@@ -103,7 +103,7 @@ using ListReader = std::optional<Items> (*)(std::string_view path);
 void ExpectListItems(std::span<const ListCase> cases, ListReader read) {
     TempFolder folder;
     for (const ListCase& c : cases) {
-        EXPECT_EQ(read(folder.write("list.txt", c.bytes)), c.items) << c.what;
+        EXPECT_EQ(read(folder.Write("list.txt", c.Bytes)), c.Expected) << c.What;
     }
 }
 
@@ -130,7 +130,7 @@ TEST(MalformedMapInfoFile, AHundredThousandCharacterLineIsReadWhole) {
     const std::string longTail = TextToBytes("[0 比奇省] " + std::string(100'000, 'x'));
     // Blanks after the "[" are skipped in one pass, however many there are.
     const std::string longBlanks = "[" + std::string(100'000, ' ') + "5 Hill]";
-    const std::string path = folder.write("MapInfo.txt", longTail + "\r\n" + longBlanks + "\r\n");
+    const std::string path = folder.Write("MapInfo.txt", longTail + "\r\n" + longBlanks + "\r\n");
 
     const auto items = ReadMapListItems(path);
     ASSERT_EQ(items, Items({"[0 比奇省]", longBlanks}));
@@ -149,12 +149,12 @@ TEST(MalformedMonsterExport, YieldsOneNamePerLine) {
 
 TEST(MalformedSettingsFile, ReadsTheFirstEntryAndWritesOnlyItsLine) {
     struct Case {
-        std::string_view what;
-        std::string file;
-        std::string_view key;
-        std::string_view read;     // what the key reads
-        std::string_view written;  // the value then written to it
-        std::string after;         // the whole file after the write
+        std::string_view What;
+        std::string File;
+        std::string_view Key;
+        std::string_view Read;     // What the Key reads
+        std::string_view Written;  // the value then Written to it
+        std::string After;         // the whole File After the write
     };
     const Case cases[] = {
         {"duplicate sections: the first counts, the second stays as it was",
@@ -177,20 +177,20 @@ TEST(MalformedSettingsFile, ReadsTheFirstEntryAndWritesOnlyItsLine) {
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        ScopedProgramFolder programFolder(folder.path());
-        folder.write("刷怪工具.ini", c.file);
-        EXPECT_EQ(ReadSetting(c.key), c.read) << c.what;
-        WriteSetting(c.key, c.written);
-        EXPECT_EQ(ReadSetting(c.key), c.written) << c.what;
-        EXPECT_EQ(ReadBytes(SettingsFilePath()), c.after) << c.what;
+        ScopedProgramFolder programFolder(folder.Path());
+        folder.Write("刷怪工具.ini", c.File);
+        EXPECT_EQ(ReadSetting(c.Key), c.Read) << c.What;
+        WriteSetting(c.Key, c.Written);
+        EXPECT_EQ(ReadSetting(c.Key), c.Written) << c.What;
+        EXPECT_EQ(ReadBytes(SettingsFilePath()), c.After) << c.What;
     }
 }
 
 TEST(MalformedTextFile, DecodesAsUtf8OnlyWhenEveryByteIsWellFormedUtf8) {
     struct Case {
-        std::string_view what;
-        std::string bytes;
-        std::string text;
+        std::string_view What;
+        std::string Bytes;
+        std::string Text;
     };
     const Case cases[] = {
         {"GBK", TextToBytes("比奇省"), "比奇省"},
@@ -207,7 +207,7 @@ TEST(MalformedTextFile, DecodesAsUtf8OnlyWhenEveryByteIsWellFormedUtf8) {
         {"only a byte-order mark: empty", "\xEF\xBB\xBF", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DecodeTextFile(c.bytes), c.text) << c.what;
+        EXPECT_EQ(DecodeTextFile(c.Bytes), c.Text) << c.What;
     }
 }
 

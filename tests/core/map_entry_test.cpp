@@ -12,15 +12,15 @@ namespace kestrune {
 namespace {
 
 struct EntryCase {
-    std::string_view item, mapFile, mapName, path;
+    std::string_view Item, MapFile, MapName, Path;
 };
 
 void ExpectEntries(const std::vector<EntryCase>& cases) {
     for (const EntryCase& c : cases) {
-        const MapEntry entry = ParseMapEntry(c.item);
-        EXPECT_EQ(entry.MapFile, c.mapFile) << c.item;
-        EXPECT_EQ(entry.MapName, c.mapName) << c.item;
-        EXPECT_EQ(MapFilePath("X:\\maps\\", entry.MapFile), c.path) << c.item;
+        const MapEntry entry = ParseMapEntry(c.Item);
+        EXPECT_EQ(entry.MapFile, c.MapFile) << c.Item;
+        EXPECT_EQ(entry.MapName, c.MapName) << c.Item;
+        EXPECT_EQ(MapFilePath("X:\\maps\\", entry.MapFile), c.Path) << c.Item;
     }
 }
 

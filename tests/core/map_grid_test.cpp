@@ -19,11 +19,11 @@
 namespace kestrune {
 namespace {
 
-using Blocked = std::function<bool(int x, int y)>;
+using BlockedCells = std::function<bool(int x, int y)>;
 using tools::MapCellOffset;
 using tools::MapFileBytes;
 
-const Blocked kNoneBlocked = [](int, int) { return false; };
+const BlockedCells kNoneBlocked = [](int, int) { return false; };
 
 // Reads bytes held in a buffer of exactly their size, so that a read past the
 // end shows up under the address sanitizer.
@@ -38,7 +38,7 @@ QImage Decode(const std::string& bmp) {
 }
 
 // The image decodes to width × height pixels, black where `blocked`, white elsewhere.
-void ExpectImage(const std::string& bmp, int width, int height, const Blocked& blocked) {
+void ExpectImage(const std::string& bmp, int width, int height, const BlockedCells& blocked) {
     const QImage image = Decode(bmp);
     ASSERT_FALSE(image.isNull()) << "the BMP bytes do not decode";
     ASSERT_EQ(image.width(), width);
@@ -51,7 +51,8 @@ void ExpectImage(const std::string& bmp, int width, int height, const Blocked& b
     }
 }
 
-void ExpectMap(const std::optional<MapGrid>& grid, int width, int height, const Blocked& blocked) {
+void ExpectMap(const std::optional<MapGrid>& grid, int width, int height,
+               const BlockedCells& blocked) {
     ASSERT_TRUE(grid.has_value()) << "the map was rejected";
     EXPECT_EQ(grid->Width, width);
     EXPECT_EQ(grid->Height, height);
@@ -72,9 +73,9 @@ TEST(MapGridFromBytes, ImageMatchesPassabilityForManyShapes) {
         cell = random() % 2 == 0;
     }
     const struct {
-        const char* name;
-        std::uint16_t width, height;
-        Blocked blocked;
+        const char* Name;
+        std::uint16_t Width, Height;
+        BlockedCells Blocked;
     } cases[] = {
         {"one passable cell", 1, 1, kNoneBlocked},
         {"one blocked cell", 1, 1, [](int, int) { return true; }},
@@ -88,21 +89,21 @@ TEST(MapGridFromBytes, ImageMatchesPassabilityForManyShapes) {
         {"random cells", 200, 70, [&](int x, int y) { return bool(noise[y * 200 + x]); }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectMap(FromExactBytes(MapFileBytes(c.width, c.height, c.blocked)), c.width, c.height,
-                  c.blocked);
+        SCOPED_TRACE(c.Name);
+        ExpectMap(FromExactBytes(MapFileBytes(c.Width, c.Height, c.Blocked)), c.Width, c.Height,
+                  c.Blocked);
     }
 }
 
 TEST(MapGridFromBytes, OnlyTheTopBitOfRecordByteOneBlocks) {
     const struct {
-        unsigned char flagByte;
-        bool blocked;
+        unsigned char FlagByte;
+        bool Blocked;
     } cases[] = {{0x00, false}, {0x7F, false}, {0x80, true}, {0x81, true}, {0xFF, true}};
     for (const int otherBytes : {0x00, 0x80, 0xFF}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(::testing::Message()
-                         << "flag byte " << int(c.flagByte) << ", other bytes " << otherBytes);
+                         << "flag byte " << int(c.FlagByte) << ", other bytes " << otherBytes);
             // A 2 × 2 map: cell (1, 0) under test, cell (0, 1) blocked, the rest passable.
             std::string file = MapFileBytes(2, 2, [](int x, int y) { return x == 0 && y == 1; });
             for (std::size_t at = 52; at < file.size(); ++at) {
@@ -110,16 +111,16 @@ TEST(MapGridFromBytes, OnlyTheTopBitOfRecordByteOneBlocks) {
                     file[at] = static_cast<char>(otherBytes);
                 }
             }
-            file[MapCellOffset(1, 0, 2) + 1] = static_cast<char>(c.flagByte);
+            file[MapCellOffset(1, 0, 2) + 1] = static_cast<char>(c.FlagByte);
             ExpectMap(FromExactBytes(file), 2, 2, [&](int x, int y) {
-                return (x == 0 && y == 1) || (x == 1 && y == 0 && c.blocked);
+                return (x == 0 && y == 1) || (x == 1 && y == 0 && c.Blocked);
             });
         }
     }
 }
 
 TEST(MapGridFromBytes, IgnoresRecordsBeyondTheMap) {
-    const Blocked diagonal = [](int x, int y) { return x == y; };
+    const BlockedCells diagonal = [](int x, int y) { return x == y; };
     std::string file = MapFileBytes(3, 2, diagonal);
     for (const char extra : {'\x00', '\xFF', '\x00'}) {
         file += std::string(12, extra);
@@ -147,8 +148,8 @@ TEST(MapGridFromBytes, RejectsFilesThatAreNotWholeMaps) {
     const std::string valid = MapFileBytes(4, 3, kNoneBlocked);
     ASSERT_TRUE(FromExactBytes(valid));
     const struct {
-        const char* name;
-        std::string bytes;
+        const char* Name;
+        std::string Bytes;
     } cases[] = {
         {"no bytes", ""},
         {"one byte more", valid + '\0'},
@@ -166,8 +167,8 @@ TEST(MapGridFromBytes, RejectsFilesThatAreNotWholeMaps) {
         {"28 bytes claiming no cells", Header(0, 0, 28)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_FALSE(FromExactBytes(c.bytes));
+        SCOPED_TRACE(c.Name);
+        EXPECT_FALSE(FromExactBytes(c.Bytes));
     }
 }
 
@@ -186,7 +187,7 @@ TEST(MapGridFromBytes, RejectsAHugeClaimWithoutAllocatingForIt) {
     const std::string file = Header(65535, 65535, 52);
     const tools::AllocationMeter meter;
     EXPECT_FALSE(MapGridFromBytes(file));
-    EXPECT_LT(meter.peakBytes(), 1024u);
+    EXPECT_LT(meter.PeakBytes(), 1024u);
 }
 
 TEST(MonoImage, GivesNoImageWithoutPixelsOrBeyondTheLargestSide) {
@@ -212,37 +213,37 @@ TEST(MonoImage, PaintsEightPixelsAtOnceAndDropsWhatLiesOutside) {
 
 class LoadMapGridTest : public ::testing::Test {
 protected:
-    testing::TempFolder folder;
+    testing::TempFolder Folder;
 };
 
 TEST_F(LoadMapGridTest, ReadsTheMapInTheFile) {
-    const Blocked blocked = [](int x, int y) { return x * y % 4 == 1; };
-    const std::string path = folder.write("3.MAP", MapFileBytes(13, 6, blocked));
+    const BlockedCells blocked = [](int x, int y) { return x * y % 4 == 1; };
+    const std::string path = Folder.Write("3.MAP", MapFileBytes(13, 6, blocked));
     ExpectMap(LoadMapGrid(path), 13, 6, blocked);
 }
 
 TEST_F(LoadMapGridTest, RejectsAMissingFileAndLeavesTheFolderAlone) {
-    EXPECT_FALSE(LoadMapGrid(folder.file("0.MAP")));
-    EXPECT_FALSE(LoadMapGrid(folder.file(".MAP")));
-    EXPECT_FALSE(LoadMapGrid(folder.path()));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_FALSE(LoadMapGrid(Folder.File("0.MAP")));
+    EXPECT_FALSE(LoadMapGrid(Folder.File(".MAP")));
+    EXPECT_FALSE(LoadMapGrid(Folder.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
 }
 
 TEST_F(LoadMapGridTest, RejectsAFileThatIsNotAMap) {
-    EXPECT_FALSE(LoadMapGrid(folder.write("0.MAP", "Legend of mir, but not a map")));
+    EXPECT_FALSE(LoadMapGrid(Folder.Write("0.MAP", "Legend of mir, but not a map")));
 }
 
 TEST_F(LoadMapGridTest, OpensAFileNamedInOtherLetterCase) {
-    folder.write("0.map", MapFileBytes(2, 2, kNoneBlocked));
-    ExpectMap(LoadMapGrid(folder.file("0.MAP")), 2, 2, kNoneBlocked);
+    Folder.Write("0.map", MapFileBytes(2, 2, kNoneBlocked));
+    ExpectMap(LoadMapGrid(Folder.File("0.MAP")), 2, 2, kNoneBlocked);
 }
 
 TEST(FindMapFile, PrefersTheExactNameAndPicksOtherCasesInByteOrder) {
     const struct {
-        const char* name;
-        std::vector<std::string> files;
-        std::string asked;
-        std::optional<std::string> found;
+        const char* Name;
+        std::vector<std::string> Files;
+        std::string Asked;
+        std::optional<std::string> Found;
     } cases[] = {
         {"exact name", {"0.MAP", "0.map"}, "0.MAP", "0.MAP"},
         {"lower case on disk", {"0.map"}, "0.MAP", "0.map"},
@@ -252,21 +253,21 @@ TEST(FindMapFile, PrefersTheExactNameAndPicksOtherCasesInByteOrder) {
         {"non-ASCII letters do not fold", {"É.map"}, "é.MAP", std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         const testing::TempFolder folder;
-        for (const auto& file : c.files) {
-            folder.write(file, "x");
+        for (const auto& file : c.Files) {
+            folder.Write(file, "x");
         }
-        const auto found = FindMapFile(folder.file(c.asked));
-        EXPECT_EQ(found, c.found ? std::optional(folder.file(*c.found)) : std::nullopt);
+        const auto found = FindMapFile(folder.File(c.Asked));
+        EXPECT_EQ(found, c.Found ? std::optional(folder.File(*c.Found)) : std::nullopt);
     }
 }
 
 TEST(FindMapFile, SkipsFoldersAndMissingFolders) {
     const testing::TempFolder folder;
-    std::filesystem::create_directory(PathFromText(folder.file("0.map")));
-    EXPECT_FALSE(FindMapFile(folder.file("0.MAP")));
-    EXPECT_FALSE(FindMapFile(folder.file("missing/0.MAP")));
+    std::filesystem::create_directory(PathFromText(folder.File("0.map")));
+    EXPECT_FALSE(FindMapFile(folder.File("0.MAP")));
+    EXPECT_FALSE(FindMapFile(folder.File("missing/0.MAP")));
 }
 
 }  // namespace

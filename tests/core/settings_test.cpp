@@ -15,13 +15,13 @@ using testing::TempFolder;
 
 TEST(Settings, LiveInTheProgramFolder) {
     TempFolder folder;
-    ScopedProgramFolder programFolder(folder.path());
-    EXPECT_EQ(SettingsFilePath(), folder.path() + kPathSeparator + "刷怪工具.ini");
+    ScopedProgramFolder programFolder(folder.Path());
+    EXPECT_EQ(SettingsFilePath(), folder.Path() + kPathSeparator + "刷怪工具.ini");
 }
 
 TEST(Settings, AreEmptyOnAFirstRun) {
     TempFolder folder;
-    ScopedProgramFolder programFolder(folder.path());
+    ScopedProgramFolder programFolder(folder.Path());
     for (const std::string_view key : {kMapInfoFileKey, kDbFileKey, kMapDirKey}) {
         EXPECT_EQ(ReadSetting(key), "") << key;
     }
@@ -30,7 +30,7 @@ TEST(Settings, AreEmptyOnAFirstRun) {
 
 TEST(Settings, ReadBackWhatWasWrittenAsGbkInSectionServer) {
     TempFolder folder;
-    ScopedProgramFolder programFolder(folder.path());
+    ScopedProgramFolder programFolder(folder.Path());
     WriteSetting(kMapInfoFileKey, "D:\\MIR200\\Envir\\MapInfo.txt");
     WriteSetting(kDbFileKey, "D:\\怪物.txt");
     WriteSetting(kMapDirKey, "D:\\MIR200\\Map\\");

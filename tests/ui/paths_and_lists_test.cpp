@@ -40,7 +40,7 @@ struct ServerFixture : WindowFixture {
     ServerFixture() {
         mapInfo = WriteGbkFile("MapInfo.txt", kMapInfo);
         monsters = WriteGbkFile("Monster.txt", kMonsters);
-        mapDir = folder().path() + kSeparator;
+        mapDir = folder().Path() + kSeparator;
         WriteSettings(mapInfo, monsters, mapDir);
         Open();
     }
@@ -127,7 +127,7 @@ private slots:
         ServerFixture fixture;
         MainWindow& window = fixture.window();
         ChooseItem(*window.列表框1, 1);
-        const std::string missing = fixture.folder().file("missing.txt");
+        const std::string missing = fixture.folder().File("missing.txt");
         fixture.dialogs.fileAnswers.push_back(missing);
         Click(*window.按钮5);
 

@@ -27,7 +27,7 @@ struct PlacementFixture : WindowFixture {
         northMap = WriteMap("N.MAP", 200, 150);
         WriteMap("K.MAP", 60, 40);
         WriteSettings(WriteGbkFile("MapInfo.txt", kMapInfo), WriteGbkFile("Monster.txt", "M;1\r\n"),
-                      folder().path() + std::string(1, kPathSeparator));
+                      folder().Path() + std::string(1, kPathSeparator));
         Open();
     }
 

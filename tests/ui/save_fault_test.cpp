@@ -57,7 +57,7 @@ private slots:
         MainWindow& window = fixture.Open();
         SetEditText(*window.编辑框7, kList);
         TempFolder targets;
-        const std::string path = targets.write("spawns.txt", kOldBytes);
+        const std::string path = targets.Write("spawns.txt", kOldBytes);
         fixture.dialogs.fileAnswers.push_back(path);
 
         FailingWriteSteps steps(failing, error);
@@ -70,7 +70,7 @@ private slots:
                  message.c_str());
         QCOMPARE(EditText(*window.编辑框7), kList);
         QCOMPARE(ReadBytes(path), kOldBytes);
-        QCOMPARE(targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     // The same save on a sound disk replaces the file, so the faults above are
@@ -80,7 +80,7 @@ private slots:
         MainWindow& window = fixture.Open();
         SetEditText(*window.编辑框7, kList);
         TempFolder targets;
-        const std::string path = targets.write("spawns.txt", kOldBytes);
+        const std::string path = targets.Write("spawns.txt", kOldBytes);
         fixture.dialogs.fileAnswers.push_back(path);
 
         DiskFileWriteSteps disk;
@@ -88,7 +88,7 @@ private slots:
 
         QVERIFY(fixture.dialogs.messages.empty());
         QCOMPARE(ReadBytes(path), std::string(";[0 Town]\r\n0 100 50 \xbc\xa6 10 10 8\r\n"));
-        QCOMPARE(targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 };
 

@@ -44,7 +44,7 @@ private slots:
         fixture.WriteMap("D021.MAP", 150, 120, [](int x, int) { return x > 100; });
         fixture.WriteSettings(fixture.WriteGbkFile("MapInfo.txt", kMapInfo),
                               fixture.WriteGbkFile("Monster.txt", kMonsters),
-                              fixture.folder().path() + std::string(1, kPathSeparator));
+                              fixture.folder().Path() + std::string(1, kPathSeparator));
         MainWindow& window = fixture.Open();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -65,7 +65,7 @@ private slots:
         PressCanvas(*window.画板1, 40, 60);
 
         TempFolder targets;
-        const std::string path = targets.file("spawns.txt");
+        const std::string path = targets.File("spawns.txt");
         fixture.dialogs.fileAnswers.push_back(path);
         Click(*window.按钮2);
         std::string expected = ";[0 " + kBiqi + "]\r\n";

@@ -31,7 +31,7 @@ struct SpawnListFixture : WindowFixture {
         WriteMap("0.MAP", 200, 150);
         WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"),
-                      folder().path() + std::string(1, kPathSeparator));
+                      folder().Path() + std::string(1, kPathSeparator));
         MainWindow& window = Open();
         ChooseItem(*window.列表框2, 0);
         ChooseItem(*window.列表框1, 0);
@@ -127,35 +127,35 @@ private slots:
         MainWindow& window = fixture.window();
         fixture.TypeLine(QStringLiteral("手改"));
         Click(*window.按钮4);  // an open picker uses the same dialog first
-        const std::string path = fixture.targets.file("spawns.txt");
+        const std::string path = fixture.targets.File("spawns.txt");
         fixture.SaveTo(path);
 
         QCOMPARE(fixture.dialogs.fileRequests.size(), std::size_t{2});
         const FileDialogRequest& request = fixture.dialogs.fileRequests.back();
-        QCOMPARE(request.initialFolder, fixture.folder().path());
+        QCOMPARE(request.initialFolder, fixture.folder().Path());
         QCOMPARE(request.type, FileDialogType::Save);
         QCOMPARE(request.filter, std::string("(*.txt)|*.txt|"));
         QCOMPARE(ReadBytes(path), kPlacedAndTypedBytes);
         QVERIFY(fixture.dialogs.messages.empty());
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void savingTwiceLeavesOnlyTheSecondContent() {
         SpawnListFixture fixture;
         MainWindow& window = fixture.window();
-        const std::string path = fixture.targets.file("spawns.txt");
+        const std::string path = fixture.targets.File("spawns.txt");
         fixture.TypeLine(QStringLiteral("手改"));
         fixture.SaveTo(path);
         SetEditText(*window.编辑框7, "0 1 2 \xe9\xb8\xa1 3 4 5\r\n");  // "鸡" in UTF-8
         fixture.SaveTo(path);
 
         QCOMPARE(ReadBytes(path), std::string("0 1 2 \xbc\xa6 3 4 5\r\n"));
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void anEmptyListWritesAnEmptyFile() {
         SpawnListFixture fixture;
-        const std::string path = fixture.targets.write("spawns.txt", "old");
+        const std::string path = fixture.targets.Write("spawns.txt", "old");
         SetEditText(*fixture.window().编辑框7, "");
         fixture.SaveTo(path);
         QVERIFY(FileExists(path));
@@ -164,11 +164,11 @@ private slots:
 
     void aCancelledSaveTouchesNothing() {
         SpawnListFixture fixture;
-        const std::string path = fixture.targets.write("spawns.txt", "old");
+        const std::string path = fixture.targets.Write("spawns.txt", "old");
         Click(*fixture.window().按钮2);
         QCOMPARE(fixture.dialogs.QuestionCount(), std::size_t{1});
         QCOMPARE(ReadBytes(path), std::string("old"));
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void aFailedSaveSaysWhyAndKeepsTheList_data() {
@@ -186,22 +186,22 @@ private slots:
         QFETCH(QString, reason);
         SpawnListFixture fixture;
         MainWindow& window = fixture.window();
-        std::filesystem::create_directory(fixture.targets.file("spawns.txt"));
+        std::filesystem::create_directory(fixture.targets.File("spawns.txt"));
         const std::string list = EditText(*window.编辑框7);
         const std::string path =
-            fixture.targets.path() + std::string(1, kPathSeparator) + target.toStdString();
+            fixture.targets.Path() + std::string(1, kPathSeparator) + target.toStdString();
         fixture.SaveTo(path);
 
         CheckSaveFailedMessage(fixture.dialogs, path, reason.toStdString());
         QCOMPARE(EditText(*window.编辑框7), list);
-        QVERIFY(std::filesystem::is_directory(fixture.targets.file("spawns.txt")));
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QVERIFY(std::filesystem::is_directory(fixture.targets.File("spawns.txt")));
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void aWriteThatFailsHalfWayLeavesTheOldFile() {
         SpawnListFixture fixture;
         MainWindow& window = fixture.window();
-        const std::string path = fixture.targets.write("spawns.txt", "old");
+        const std::string path = fixture.targets.Write("spawns.txt", "old");
         const std::string list = EditText(*window.编辑框7);
         fixture.dialogs.fileAnswers.push_back(path);
         FailingWriteSteps fullDisk(WriteStep::Write, std::errc::no_space_on_device);
@@ -210,7 +210,7 @@ private slots:
         CheckSaveFailedMessage(fixture.dialogs, path, Reason(std::errc::no_space_on_device));
         QCOMPARE(ReadBytes(path), std::string("old"));
         QCOMPARE(EditText(*window.编辑框7), list);
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 };
 

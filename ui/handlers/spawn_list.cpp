@@ -49,8 +49,8 @@ void OnSaveSpawnFile(MainWindow& window, FileWriteSteps& steps) {
     }
     // The file is replaced whole or not at all; a failure must not pass for a save.
     const WriteOutcome outcome = WriteWholeFile(*path, bytes, steps);
-    if (!outcome.ok) {
-        window.dialogs.ShowMessage(SaveFailedText(*path, outcome.reason), kOkWarning,
+    if (!outcome.Ok) {
+        window.dialogs.ShowMessage(SaveFailedText(*path, outcome.Reason), kOkWarning,
                                    kSaveFailedTitle);
     }
 }

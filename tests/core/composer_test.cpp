@@ -72,7 +72,7 @@ TEST(AddToSpawnTotal, ASumPast2To31KeepsItsLow32Bits) {
     for (int i = 0; i < 3; ++i) {
         AddToSpawnTotal(state, "1000000000");
     }
-    EXPECT_EQ(state.SpawnTotal, static_cast<std::int32_t>(3000000000U - 4294967296ULL));
+    EXPECT_EQ(state.SpawnTotal, -1294967296);  // 3,000,000,000 - 2^32
 }
 
 TEST(ComposeSpawnLine, SevenSpaceSeparatedFieldsAsTyped) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "tests/support/failing_write_steps.h"
 #include "tests/support/gbk_file.h"
@@ -17,6 +18,7 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteStep;
 using Lines = std::vector<std::string>;
+using Names = std::vector<std::string>;
 
 TEST(SplitLines, EveryLineBreakEndsALine) {
     struct Case {
@@ -61,9 +63,9 @@ TEST(ReadWholeFile, ReadsEveryByte) {
     EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
 }
 
-TEST(JoinPath, PutsThePlatformSeparatorBetween) {
-    EXPECT_EQ(JoinPath("dir", "刷怪工具.ini"),
-              std::string("dir") + kPathSeparator + "刷怪工具.ini");
+TEST(JoinPath, NamesTheFileInsideTheFolder) {
+    const fs::path joined = PathFromText(JoinPath("dir", "刷怪工具.ini"));
+    EXPECT_EQ(joined, fs::path("dir") / PathFromText("刷怪工具.ini"));
 }
 
 TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
@@ -76,53 +78,80 @@ TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
     EXPECT_EQ(ReadBytes(path), "short");
     ASSERT_TRUE(WriteWholeFile(path, "").Ok);
     EXPECT_EQ(ReadBytes(path), "");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"刷怪.txt"});
+    EXPECT_EQ(folder.Names(), Names{"刷怪.txt"});
 }
 
-TEST(WriteWholeFile, FailsClearlyWhereNoFileCanBeWritten) {
-    TempFolder folder;
-    fs::create_directory(PathFromText(folder.File("sub")));
-    struct Case {
-        std::string Path;
-        std::string_view ReasonHolds;
-    };
-    const Case cases[] = {
-        {folder.File("missing") + kPathSeparator + "a.txt", "No such file or directory"},
-        {folder.File("sub"), "Is a directory"},
-        {"", "no file name"},
-        {folder.Path() + kPathSeparator, "no file name"},
-    };
-    for (const Case& c : cases) {
-        const WriteOutcome outcome = WriteWholeFile(c.Path, "x");
-        EXPECT_FALSE(outcome.Ok) << c.Path;
-        EXPECT_NE(outcome.Reason.find(c.ReasonHolds), std::string::npos) << outcome.Reason;
-    }
-    EXPECT_TRUE(fs::is_directory(PathFromText(folder.File("sub"))));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
-}
-
-TEST(WriteWholeFile, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
-    struct Case {
+// Every way a write can fail, on the real disk or at an injected step: each one
+// says which step failed, why and where, keeps the old file's bytes and leaves no
+// temporary file behind. The folder holds "spawn.txt" (the old file) and "sub".
+TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
+    struct Fault {
         WriteStep Step;
         std::errc Error;
-        std::string_view ReasonHolds;
+    };
+    enum class Place { File, Folder };  // the path as given, or the folder it lies in
+    struct Case {
+        std::string_view What;
+        std::optional<std::string_view> Target;  // a name in the folder; none: the path ""
+        std::optional<Fault> Injected;           // none: the real disk fails
+        std::string_view Failed;                 // what the reason says failed
+        std::optional<std::errc> Error;          // whose message the reason holds
+        Place Named;
     };
     const Case cases[] = {
-        {WriteStep::CreateNew, std::errc::permission_denied, "cannot create a file in"},
-        {WriteStep::CreateNew, std::errc::read_only_file_system, "Read-only file system"},
-        {WriteStep::Write, std::errc::no_space_on_device, "No space left on device"},
-        {WriteStep::Close, std::errc::io_error, "cannot write"},
-        {WriteStep::Rename, std::errc::permission_denied, "cannot replace"},
+        {"read-only folder", "spawn.txt", Fault{WriteStep::CreateNew, std::errc::permission_denied},
+         "cannot create a file in", std::errc::permission_denied, Place::Folder},
+        {"read-only disk", "spawn.txt",
+         Fault{WriteStep::CreateNew, std::errc::read_only_file_system}, "cannot create a file in",
+         std::errc::read_only_file_system, Place::Folder},
+        {"disk full half-way through the write", "spawn.txt",
+         Fault{WriteStep::Write, std::errc::no_space_on_device}, "cannot write",
+         std::errc::no_space_on_device, Place::File},
+        {"disk full when the last bytes are flushed", "spawn.txt",
+         Fault{WriteStep::Close, std::errc::no_space_on_device}, "cannot write",
+         std::errc::no_space_on_device, Place::File},
+        {"an I/O error when the file is closed", "spawn.txt",
+         Fault{WriteStep::Close, std::errc::io_error}, "cannot write", std::errc::io_error,
+         Place::File},
+        {"the old file cannot be replaced", "spawn.txt",
+         Fault{WriteStep::Rename, std::errc::permission_denied}, "cannot replace",
+         std::errc::permission_denied, Place::File},
+        {"a missing folder", "missing/spawn.txt", std::nullopt, "cannot create a file in",
+         std::errc::no_such_file_or_directory, Place::Folder},
+        {"a folder in the file's place", "sub", std::nullopt, "cannot replace",
+         std::errc::is_a_directory, Place::File},
+        {"a folder's path, ending in a separator", "", std::nullopt, "no file name", std::nullopt,
+         Place::File},
+        {"no path at all", std::nullopt, std::nullopt, "no file name", std::nullopt, Place::File},
     };
+    const std::string_view newBytes = "new bytes, longer than the old";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
         TempFolder folder;
-        const std::string path = folder.Write("spawn.txt", "old bytes");
-        FailingWriteSteps steps(c.Step, c.Error);
-        const WriteOutcome outcome = WriteWholeFile(path, "new bytes, longer than the old", steps);
+        folder.Write("spawn.txt", "old bytes");
+        fs::create_directory(PathFromText(folder.File("sub")));
+        const std::string path = c.Target ? folder.File(*c.Target) : "";
+
+        const WriteOutcome outcome = [&] {
+            if (!c.Injected) {
+                return WriteWholeFile(path, newBytes);
+            }
+            FailingWriteSteps steps(c.Injected->Step, c.Injected->Error);
+            return WriteWholeFile(path, newBytes, steps);
+        }();
+
         EXPECT_FALSE(outcome.Ok);
-        EXPECT_NE(outcome.Reason.find(c.ReasonHolds), std::string::npos) << outcome.Reason;
-        EXPECT_EQ(ReadBytes(path), "old bytes");
-        EXPECT_EQ(folder.Names(), std::vector<std::string>{"spawn.txt"}) << outcome.Reason;
+        EXPECT_NE(outcome.Reason.find(c.Failed), std::string::npos) << outcome.Reason;
+        if (c.Error) {
+            const std::string message = std::make_error_code(*c.Error).message();
+            EXPECT_NE(outcome.Reason.find(message), std::string::npos) << outcome.Reason;
+        }
+        const std::string named =
+            c.Named == Place::File ? path : TextFromPath(PathFromText(path).parent_path());
+        EXPECT_NE(outcome.Reason.find("\"" + named + "\""), std::string::npos) << outcome.Reason;
+        EXPECT_EQ(ReadBytes(folder.File("spawn.txt")), "old bytes");
+        EXPECT_TRUE(fs::is_directory(PathFromText(folder.File("sub"))));
+        EXPECT_EQ(folder.Names(), (Names{"spawn.txt", "sub"}));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "core/gbk.h"
+#include "gbk.h"
 
 #include <iconv.h>
 

@@ -1,12 +1,12 @@
-#include "core/ini.h"
+#include "ini.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "core/files.h"
-#include "core/gbk.h"
-#include "core/text.h"
+#include "files.h"
+#include "gbk.h"
+#include "text.h"
 
 namespace kestrune {
 

@@ -1,9 +1,9 @@
-#include "core/map_path.h"
+#include "map_path.h"
 
 #include <filesystem>
 
-#include "core/files.h"
-#include "core/text.h"
+#include "files.h"
+#include "text.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "core/mono_image.h"
+#include "mono_image.h"
 
 namespace kestrune {
 

@@ -1,10 +1,10 @@
-#include "core/program_folder.h"
+#include "program_folder.h"
 
 #include <filesystem>
 #include <optional>
 #include <utility>
 
-#include "core/files.h"
+#include "files.h"
 
 namespace kestrune {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <random>
 
-#include "core/files.h"
+#include "files.h"
 
 namespace kestrune {
 

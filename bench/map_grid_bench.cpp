@@ -28,7 +28,7 @@ const std::string& MapFile(int side) {
     if (path.empty()) {
         std::mt19937 random(static_cast<unsigned>(side));
         const auto length = static_cast<std::uint16_t>(side);
-        path = folder.write(
+        path = folder.Write(
             std::to_string(side) + ".MAP",
             tools::MapFileBytes(length, length, [&](int, int) { return random() % 2 == 0; }));
     }
@@ -68,7 +68,7 @@ void MeasureRead(benchmark::State& state, Read read) {
     const std::string& path = MapFile(static_cast<int>(state.range(0)));
     const tools::AllocationMeter meter;
     const std::optional<std::size_t> imageBytes = read(path);
-    const std::size_t peak = meter.peakBytes();
+    const std::size_t peak = meter.PeakBytes();
     if (!imageBytes) {
         state.SkipWithError("the map file could not be read");
         return;

@@ -42,7 +42,7 @@ struct SpawnSession : testing::WindowFixture {
         WriteMap("0.MAP", kMapSide, kMapSide);
         WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"),
-                      Folder().path() + std::string(1, kPathSeparator));
+                      Folder().Path() + std::string(1, kPathSeparator));
         MainWindow& window = Open();
         if (shown) {
             window.show();
@@ -110,7 +110,7 @@ void BM_SaveTenThousandLines(benchmark::State& state) {
     for (int i = 0; i < kClicks; ++i) {
         session.Click(i, false);
     }
-    const std::string path = session.Folder().file("spawns.txt");
+    const std::string path = session.Folder().File("spawns.txt");
     for (auto _ : state) {
         session.Dialogs.FileAnswers.push_back(path);
         testing::Click(session.Controls().SaveButton);

@@ -1,6 +1,6 @@
-#include "core/composer.h"
+#include "composer.h"
 
-#include "core/numbers.h"
+#include "numbers.h"
 
 namespace kestrune {
 

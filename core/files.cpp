@@ -1,9 +1,9 @@
-#include "core/files.h"
+#include "files.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "core/gbk.h"
+#include "gbk.h"
 
 namespace kestrune {
 

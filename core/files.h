@@ -41,8 +41,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view path);
 
 struct WriteOutcome {
-    bool ok = true;
-    std::string reason;  // why the write failed, for the user
+    bool Ok = true;
+    std::string Reason;  // why the write failed, for the user
 };
 
 // The file-system steps of one whole-file write, in the order WriteWholeFile
@@ -78,7 +78,7 @@ public:
     void Remove(const std::filesystem::path& path) override;
 
 private:
-    std::FILE* file_ = nullptr;
+    std::FILE* File_ = nullptr;
 };
 
 // Creates or replaces the file with exactly these bytes. The bytes go to a

@@ -1,4 +1,4 @@
-#include "core/gbk.h"
+#include "gbk.h"
 
 #include <iconv.h>
 
@@ -20,13 +20,13 @@ constexpr std::string_view kUtf32Replacement{"\xFD\xFF\x00\x00", 4};  // U+FFFD
 // One iconv conversion descriptor, closed when it goes out of scope.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
-        if (descriptor_ == kInvalid) {
+    Converter(const char* to, const char* from) : Descriptor_(iconv_open(to, from)) {
+        if (Descriptor_ == kInvalid) {
             throw std::runtime_error(std::string("no character-set converter from ") + from +
                                      " to " + to);
         }
     }
-    ~Converter() { iconv_close(descriptor_); }
+    ~Converter() { iconv_close(Descriptor_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
@@ -42,26 +42,26 @@ public:
         while (inLeft > 0) {
             char* out = buffer;
             std::size_t outLeft = sizeof buffer;
-            const std::size_t result = iconv(descriptor_, &in, &inLeft, &out, &outLeft);
+            const std::size_t result = iconv(Descriptor_, &in, &inLeft, &out, &outLeft);
             output.append(buffer, static_cast<std::size_t>(out - buffer));
             if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
                 output += replacement;
-                ++replacements_;
+                ++Replacements_;
                 ++in;
                 --inLeft;
-                iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+                iconv(Descriptor_, nullptr, nullptr, nullptr, nullptr);
             }
         }
         return output;
     }
 
     // How many bytes the conversions so far have replaced.
-    std::size_t replacements() const { return replacements_; }
+    std::size_t Replacements() const { return Replacements_; }
 
 private:
     static inline const iconv_t kInvalid = reinterpret_cast<iconv_t>(-1);
-    iconv_t descriptor_;
-    std::size_t replacements_ = 0;
+    iconv_t Descriptor_;
+    std::size_t Replacements_ = 0;
 };
 
 // Decodes UTF-8 bytes, each byte that does not start a valid character becoming
@@ -71,7 +71,7 @@ private:
 std::string DecodeUtf8(std::string_view bytes, bool& wellFormed) {
     Converter toUtf32(kUtf32, kProgramCharset);
     const std::string codes = toUtf32.Convert(bytes, kUtf32Replacement);
-    wellFormed = toUtf32.replacements() == 0;
+    wellFormed = toUtf32.Replacements() == 0;
     return Converter(kProgramCharset, kUtf32).Convert(codes, kDecodeReplacement);
 }
 

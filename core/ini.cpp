@@ -1,12 +1,12 @@
-#include "core/ini.h"
+#include "ini.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "core/files.h"
-#include "core/gbk.h"
-#include "core/text.h"
+#include "files.h"
+#include "gbk.h"
+#include "text.h"
 
 namespace kestrune {
 
@@ -18,8 +18,8 @@ constexpr std::string_view kDefaultLineBreak = "\r\n";
 // One line of the file's bytes and the line break that ends it ("" for a last
 // line without one).
 struct RawLine {
-    std::string content;
-    std::string lineBreak;
+    std::string Content;
+    std::string LineBreak;
 };
 
 std::vector<RawLine> SplitRawLines(std::string_view bytes) {
@@ -40,8 +40,8 @@ std::vector<RawLine> SplitRawLines(std::string_view bytes) {
 std::string JoinRawLines(const std::vector<RawLine>& lines) {
     std::string bytes;
     for (const RawLine& line : lines) {
-        bytes += line.content;
-        bytes += line.lineBreak;
+        bytes += line.Content;
+        bytes += line.LineBreak;
     }
     return bytes;
 }
@@ -68,18 +68,18 @@ std::optional<std::string_view> SectionName(std::string_view line) {
     return TrimBlanks(line.substr(1, close - 1));
 }
 
-struct KeyLine {
-    std::string_view key;
-    std::string_view value;
+struct KeyEntry {
+    std::string_view Key;
+    std::string_view Value;
 };
 
 // The key and value of a "key = value" line, or nothing for a line without "=".
-std::optional<KeyLine> ParseKeyLine(std::string_view line) {
+std::optional<KeyEntry> ParseKeyLine(std::string_view line) {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    return KeyLine{TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))};
+    return KeyEntry{TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))};
 }
 
 std::string_view WithoutQuotes(std::string_view value) {
@@ -90,10 +90,10 @@ std::string_view WithoutQuotes(std::string_view value) {
 
 // Where a key is, or would go, among the lines of a file.
 struct KeyPlace {
-    std::optional<std::size_t> sectionLine;  // the first section of that name
-    std::optional<std::size_t> keyLine;      // the key's first line in that section
-    std::size_t sectionEnd = 0;              // the line after the section's last non-blank line
-    std::string value;                       // the key's value, decoded
+    std::optional<std::size_t> SectionLine;  // the first section of that name
+    std::optional<std::size_t> KeyLine;      // the key's first line in that section
+    std::size_t SectionEnd = 0;              // the line after the section's last non-blank line
+    std::string Value;                       // the key's value, decoded
 };
 
 KeyPlace FindKey(const std::vector<RawLine>& lines, std::string_view section,
@@ -101,27 +101,27 @@ KeyPlace FindKey(const std::vector<RawLine>& lines, std::string_view section,
     KeyPlace place;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // Names are compared on decoded text: a GBK character may end in "[" or "]".
-        const std::string line = BytesToText(lines[i].content);
+        const std::string line = BytesToText(lines[i].Content);
         if (const auto name = SectionName(line)) {
-            if (place.sectionLine) {
+            if (place.SectionLine) {
                 break;
             }
             if (SameName(*name, section)) {
-                place.sectionLine = i;
-                place.sectionEnd = i + 1;
+                place.SectionLine = i;
+                place.SectionEnd = i + 1;
             }
             continue;
         }
-        if (!place.sectionLine) {
+        if (!place.SectionLine) {
             continue;
         }
         if (!TrimBlanks(line).empty()) {
-            place.sectionEnd = i + 1;
+            place.SectionEnd = i + 1;
         }
         const auto entry = ParseKeyLine(line);
-        if (entry && !place.keyLine && SameName(entry->key, key)) {
-            place.keyLine = i;
-            place.value = WithoutQuotes(entry->value);
+        if (entry && !place.KeyLine && SameName(entry->Key, key)) {
+            place.KeyLine = i;
+            place.Value = WithoutQuotes(entry->Value);
         }
     }
     return place;
@@ -130,8 +130,8 @@ KeyPlace FindKey(const std::vector<RawLine>& lines, std::string_view section,
 // The line break the file already uses, so added lines match it.
 std::string_view FileLineBreak(const std::vector<RawLine>& lines) {
     for (const RawLine& line : lines) {
-        if (!line.lineBreak.empty()) {
-            return line.lineBreak;
+        if (!line.LineBreak.empty()) {
+            return line.LineBreak;
         }
     }
     return kDefaultLineBreak;
@@ -144,7 +144,7 @@ bool HasLineBreak(std::string_view text) {
 }  // namespace
 
 std::string IniValue(std::string_view iniBytes, std::string_view section, std::string_view key) {
-    return FindKey(SplitRawLines(iniBytes), section, key).value;
+    return FindKey(SplitRawLines(iniBytes), section, key).Value;
 }
 
 std::optional<std::string> WithIniValue(std::string_view iniBytes, std::string_view section,
@@ -156,20 +156,20 @@ std::optional<std::string> WithIniValue(std::string_view iniBytes, std::string_v
     const KeyPlace place = FindKey(lines, section, key);
     const std::string lineBreak(FileLineBreak(lines));
     const std::string keyLine = TextToBytes(std::string(key) + "=" + std::string(value));
-    if (place.keyLine) {
-        lines[*place.keyLine].content = keyLine;
+    if (place.KeyLine) {
+        lines[*place.KeyLine].Content = keyLine;
         return JoinRawLines(lines);
     }
     std::vector<RawLine> added;
-    if (!place.sectionLine) {
+    if (!place.SectionLine) {
         added.push_back({TextToBytes(std::string("[").append(section).append("]")), lineBreak});
     }
     added.push_back({keyLine, lineBreak});
     // After the section's last entry, or after the file's last line, which then
     // needs a line break of its own.
-    const std::size_t insertAt = place.sectionLine ? place.sectionEnd : lines.size();
-    if (insertAt > 0 && lines[insertAt - 1].lineBreak.empty()) {
-        lines[insertAt - 1].lineBreak = lineBreak;
+    const std::size_t insertAt = place.SectionLine ? place.SectionEnd : lines.size();
+    if (insertAt > 0 && lines[insertAt - 1].LineBreak.empty()) {
+        lines[insertAt - 1].LineBreak = lineBreak;
     }
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), added.begin(), added.end());
     return JoinRawLines(lines);
@@ -188,7 +188,7 @@ bool WriteIniItem(std::string_view path, std::string_view section, std::string_v
         return false;  // replacing a file we could not read would lose its other entries
     }
     const std::optional<std::string> updated = WithIniValue(*old, section, key, value);
-    return updated && WriteWholeFile(path, *updated).ok;
+    return updated && WriteWholeFile(path, *updated).Ok;
 }
 
 }  // namespace kestrune

@@ -1,7 +1,7 @@
-#include "core/lists.h"
+#include "lists.h"
 
-#include "core/files.h"
-#include "core/text.h"
+#include "files.h"
+#include "text.h"
 
 namespace kestrune {
 

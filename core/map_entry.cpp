@@ -1,9 +1,9 @@
-#include "core/map_entry.h"
+#include "map_entry.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "core/text.h"
+#include "text.h"
 
 namespace kestrune {
 

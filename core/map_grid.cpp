@@ -1,13 +1,13 @@
-#include "core/map_grid.h"
+#include "map_grid.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
 
-#include "core/files.h"
-#include "core/map_path.h"
-#include "core/mono_image.h"
+#include "files.h"
+#include "map_path.h"
+#include "mono_image.h"
 
 namespace kestrune {
 

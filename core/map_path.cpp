@@ -1,15 +1,13 @@
-#include "core/map_path.h"
+#include "map_path.h"
 
 #include <filesystem>
 
-#include "core/files.h"
-#include "core/text.h"
+#include "files.h"
+#include "text.h"
 
 namespace kestrune {
 
 namespace fs = std::filesystem;
-
-namespace {}  // namespace
 
 std::optional<std::string> FindMapFile(std::string_view path) {
     if (FileExists(path)) {

@@ -1,4 +1,4 @@
-#include "core/mono_image.h"
+#include "mono_image.h"
 
 namespace kestrune {
 
@@ -20,33 +20,33 @@ void PutLittleEndian(std::string& bytes, std::size_t offset, std::uint32_t value
 }  // namespace
 
 MonoImage::MonoImage(std::int32_t width, std::int32_t height)
-    : width_(width),
-      height_(height),
-      rowBytes_(RowBytes(width)),
-      bmp_(kPixelArrayOffset + rowBytes_ * static_cast<std::size_t>(height), '\0') {
+    : Width_(width),
+      Height_(height),
+      RowBytes_(RowBytes(width)),
+      Bmp_(kPixelArrayOffset + RowBytes_ * static_cast<std::size_t>(height), '\0') {
     const auto pixelBytes =
-        static_cast<std::uint32_t>(rowBytes_ * static_cast<std::size_t>(height));
-    const auto fileBytes = static_cast<std::uint32_t>(bmp_.size());
+        static_cast<std::uint32_t>(RowBytes_ * static_cast<std::size_t>(height));
+    const auto fileBytes = static_cast<std::uint32_t>(Bmp_.size());
     // File header.
-    bmp_[0] = 'B';
-    bmp_[1] = 'M';
-    PutLittleEndian(bmp_, 2, fileBytes, 4);
-    PutLittleEndian(bmp_, 10, kPixelArrayOffset, 4);
+    Bmp_[0] = 'B';
+    Bmp_[1] = 'M';
+    PutLittleEndian(Bmp_, 2, fileBytes, 4);
+    PutLittleEndian(Bmp_, 10, kPixelArrayOffset, 4);
     // Info header: a positive height means the rows are stored bottom-up.
-    PutLittleEndian(bmp_, 14, 40, 4);
-    PutLittleEndian(bmp_, 18, static_cast<std::uint32_t>(width), 4);
-    PutLittleEndian(bmp_, 22, static_cast<std::uint32_t>(height), 4);
-    PutLittleEndian(bmp_, 26, 1, 2);  // colour planes
-    PutLittleEndian(bmp_, 28, 1, 2);  // bits per pixel
-    PutLittleEndian(bmp_, 30, 0, 4);  // uncompressed
-    PutLittleEndian(bmp_, 34, pixelBytes, 4);
-    PutLittleEndian(bmp_, 38, 2835, 4);  // 72 dots per inch, both ways
-    PutLittleEndian(bmp_, 42, 2835, 4);
-    PutLittleEndian(bmp_, 46, 2, 4);  // palette entries
-    PutLittleEndian(bmp_, 50, 2, 4);  // both of them matter
+    PutLittleEndian(Bmp_, 14, 40, 4);
+    PutLittleEndian(Bmp_, 18, static_cast<std::uint32_t>(width), 4);
+    PutLittleEndian(Bmp_, 22, static_cast<std::uint32_t>(height), 4);
+    PutLittleEndian(Bmp_, 26, 1, 2);  // colour planes
+    PutLittleEndian(Bmp_, 28, 1, 2);  // bits per pixel
+    PutLittleEndian(Bmp_, 30, 0, 4);  // uncompressed
+    PutLittleEndian(Bmp_, 34, pixelBytes, 4);
+    PutLittleEndian(Bmp_, 38, 2835, 4);  // 72 dots per inch, both ways
+    PutLittleEndian(Bmp_, 42, 2835, 4);
+    PutLittleEndian(Bmp_, 46, 2, 4);  // palette entries
+    PutLittleEndian(Bmp_, 50, 2, 4);  // both of them matter
     // Palette, blue-green-red-zero: entry 0 black (the pixels start at 0), entry 1 white.
-    PutLittleEndian(bmp_, 54, static_cast<std::uint32_t>(MonoColour::Black), 4);
-    PutLittleEndian(bmp_, 58, static_cast<std::uint32_t>(MonoColour::White), 4);
+    PutLittleEndian(Bmp_, 54, static_cast<std::uint32_t>(MonoColour::Black), 4);
+    PutLittleEndian(Bmp_, 58, static_cast<std::uint32_t>(MonoColour::White), 4);
 }
 
 std::optional<MonoImage> CreateImage(std::int32_t width, std::int32_t height) {

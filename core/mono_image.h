@@ -25,16 +25,16 @@ public:
     // clear one black. Bits for columns beyond the width are dropped, and so is a
     // position outside the image or off the 8-pixel grid. These eight pixels are one
     // byte of the BMP pixel array, so this is the fast way to paint a whole image.
-    void setEightPixels(std::int32_t x, std::int32_t y, unsigned white) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_ || x % 8 != 0) {
+    void SetEightPixels(std::int32_t x, std::int32_t y, unsigned white) {
+        if (x < 0 || y < 0 || x >= Width_ || y >= Height_ || x % 8 != 0) {
             return;
         }
-        const unsigned inside = 0xFF00u >> std::min(width_ - x, 8);
-        pixelByte(x, y) = static_cast<char>(white & inside);
+        const unsigned inside = 0xFF00u >> std::min(Width_ - x, 8);
+        PixelByte(x, y) = static_cast<char>(white & inside);
     }
 
     // The BMP file; the image is left without storage.
-    std::string takeBmp() && { return std::move(bmp_); }
+    std::string TakeBmp() && { return std::move(Bmp_); }
 
 private:
     // File header (14 bytes) + info header (40) + palette (2 × 4).
@@ -44,15 +44,15 @@ private:
     MonoImage(std::int32_t width, std::int32_t height);
 
     // The byte holding pixel (x, y) and the seven others of its row that share it.
-    char& pixelByte(std::int32_t x, std::int32_t y) {
-        const auto row = static_cast<std::size_t>(height_ - 1 - y);  // rows are stored bottom-up
-        return bmp_[kPixelArrayOffset + row * rowBytes_ + static_cast<std::size_t>(x) / 8];
+    char& PixelByte(std::int32_t x, std::int32_t y) {
+        const auto row = static_cast<std::size_t>(Height_ - 1 - y);  // rows are stored bottom-up
+        return Bmp_[kPixelArrayOffset + row * RowBytes_ + static_cast<std::size_t>(x) / 8];
     }
 
-    std::int32_t width_;
-    std::int32_t height_;
-    std::size_t rowBytes_;
-    std::string bmp_;
+    std::int32_t Width_;
+    std::int32_t Height_;
+    std::size_t RowBytes_;
+    std::string Bmp_;
 };
 
 // A blank image, all pixels black. A width or height below 1 gives no image (a
@@ -61,13 +61,13 @@ private:
 std::optional<MonoImage> CreateImage(std::int32_t width, std::int32_t height);
 
 inline void SetEightImagePixels(MonoImage& image, std::int32_t x, std::int32_t y, unsigned white) {
-    image.setEightPixels(x, y, white);
+    image.SetEightPixels(x, y, white);
 }
 
 // The image as the bytes of a BMP file. This takes the image's storage, which
 // releases the image.
 inline std::string ImageAsBmp(MonoImage&& image) {
-    return std::move(image).takeBmp();
+    return std::move(image).TakeBmp();
 }
 
 }  // namespace kestrune

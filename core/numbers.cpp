@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "numbers.h"
 
 #include <charconv>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "core/program_folder.h"
+#include "program_folder.h"
 
 #include <filesystem>
 #include <optional>
 #include <utility>
 
-#include "core/files.h"
+#include "files.h"
 
 namespace kestrune {
 
@@ -42,10 +42,10 @@ std::string ProgramFolder() {
 }
 
 ScopedProgramFolder::ScopedProgramFolder(std::string folder)
-    : previous_(std::exchange(FolderOverride(), std::move(folder))) {}
+    : Previous_(std::exchange(FolderOverride(), std::move(folder))) {}
 
 ScopedProgramFolder::~ScopedProgramFolder() {
-    FolderOverride() = std::move(previous_);
+    FolderOverride() = std::move(Previous_);
 }
 
 }  // namespace kestrune

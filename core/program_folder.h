@@ -19,7 +19,7 @@ public:
     ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
 
 private:
-    std::optional<std::string> previous_;
+    std::optional<std::string> Previous_;
 };
 
 }  // namespace kestrune

@@ -1,8 +1,8 @@
-#include "core/settings.h"
+#include "settings.h"
 
-#include "core/files.h"
-#include "core/ini.h"
-#include "core/program_folder.h"
+#include "files.h"
+#include "ini.h"
+#include "program_folder.h"
 
 namespace kestrune {
 

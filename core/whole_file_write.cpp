@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <random>
 
-#include "core/files.h"
+#include "files.h"
 
 namespace kestrune {
 
@@ -59,32 +59,32 @@ std::error_code WriteAndClose(FileWriteSteps& steps, std::string_view bytes) {
 }  // namespace
 
 DiskFileWriteSteps::~DiskFileWriteSteps() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
+    if (File_ != nullptr) {
+        std::fclose(File_);
     }
 }
 
 std::error_code DiskFileWriteSteps::CreateNew(const fs::path& path) {
     errno = 0;
-    file_ = std::fopen(path.c_str(), "wbx");
-    return file_ != nullptr ? std::error_code() : LastError();
+    File_ = std::fopen(path.c_str(), "wbx");
+    return File_ != nullptr ? std::error_code() : LastError();
 }
 
 std::error_code DiskFileWriteSteps::Write(std::string_view bytes) {
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), File_) == bytes.size();
     return written ? std::error_code() : LastError();
 }
 
 std::error_code DiskFileWriteSteps::Close() {
     errno = 0;
-    const bool flushed = std::fflush(file_) == 0;
+    const bool flushed = std::fflush(File_) == 0;
     std::error_code error = flushed ? std::error_code() : LastError();
     errno = 0;
-    if (std::fclose(file_) != 0 && !error) {
+    if (std::fclose(File_) != 0 && !error) {
         error = LastError();
     }
-    file_ = nullptr;
+    File_ = nullptr;
     return error;
 }
 
@@ -121,7 +121,7 @@ WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileW
     } else if ((error = steps.Rename(temporary, target))) {
         outcome = {false, Describe("cannot replace", target, error)};
     }
-    if (!outcome.ok) {
+    if (!outcome.Ok) {
         steps.Remove(temporary);
     }
     return outcome;

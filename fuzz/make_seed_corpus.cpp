@@ -23,8 +23,8 @@ using kestrune::TextToBytes;
 using kestrune::tools::MapFileBytes;
 
 struct Seed {
-    std::string name;
-    std::string bytes;
+    std::string Name;
+    std::string Bytes;
 };
 
 // Inputs of targets that take several texts hold them separated by NUL bytes.
@@ -146,10 +146,10 @@ std::vector<Seed> GbkSeeds() {
 bool WriteSeeds(const fs::path& folder, const std::vector<Seed>& seeds) {
     fs::create_directories(folder);
     for (const Seed& seed : seeds) {
-        std::ofstream out(folder / seed.name, std::ios::binary | std::ios::trunc);
-        out.write(seed.bytes.data(), static_cast<std::streamsize>(seed.bytes.size()));
+        std::ofstream out(folder / seed.Name, std::ios::binary | std::ios::trunc);
+        out.write(seed.Bytes.data(), static_cast<std::streamsize>(seed.Bytes.size()));
         if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / seed.name).c_str());
+            std::fprintf(stderr, "cannot write %s\n", (folder / seed.Name).c_str());
             return false;
         }
     }

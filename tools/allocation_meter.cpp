@@ -54,12 +54,12 @@ void operator delete[](void* block, std::size_t) noexcept {
 
 namespace kestrune::tools {
 
-AllocationMeter::AllocationMeter() : start_(bytesInUse) {
-    peakInUse = start_;
+AllocationMeter::AllocationMeter() : Start_(bytesInUse) {
+    peakInUse = Start_;
 }
 
-std::size_t AllocationMeter::peakBytes() const {
-    return peakInUse - start_;
+std::size_t AllocationMeter::PeakBytes() const {
+    return peakInUse - Start_;
 }
 
 }  // namespace kestrune::tools

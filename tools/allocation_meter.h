@@ -13,10 +13,10 @@ namespace kestrune::tools {
 class AllocationMeter {
 public:
     AllocationMeter();
-    std::size_t peakBytes() const;
+    std::size_t PeakBytes() const;
 
 private:
-    std::size_t start_;
+    std::size_t Start_;
 };
 
 }  // namespace kestrune::tools

@@ -52,26 +52,26 @@ constexpr std::string_view kMonsters =
 // A small deterministic random source, the same on every platform.
 class Seeded {
 public:
-    explicit Seeded(std::uint64_t seed) : state_(seed) {}
+    explicit Seeded(std::uint64_t seed) : State_(seed) {}
     int Below(int bound) {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(bound));
+        State_ = State_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((State_ >> 33) % static_cast<std::uint64_t>(bound));
     }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t State_;
 };
 
 class Grid {
 public:
-    Grid(int width, int height) : width_(width), height_(height), cells_(Size(), false) {}
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    bool Blocked(int x, int y) const { return !Inside(x, y) || cells_[Index(x, y)]; }
+    Grid(int width, int height) : Width_(width), Height_(height), Cells_(Size(), false) {}
+    int Width() const { return Width_; }
+    int Height() const { return Height_; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width_ && y < Height_; }
+    bool Blocked(int x, int y) const { return !Inside(x, y) || Cells_[Index(x, y)]; }
     void Set(int x, int y, bool blocked) {
         if (Inside(x, y)) {
-            cells_[Index(x, y)] = blocked;
+            Cells_[Index(x, y)] = blocked;
         }
     }
     void Fill(int left, int top, int right, int bottom, bool blocked) {
@@ -82,10 +82,10 @@ public:
         }
     }
     void Border(int thickness) {
-        Fill(0, 0, width_ - 1, thickness - 1, true);
-        Fill(0, height_ - thickness, width_ - 1, height_ - 1, true);
-        Fill(0, 0, thickness - 1, height_ - 1, true);
-        Fill(width_ - thickness, 0, width_ - 1, height_ - 1, true);
+        Fill(0, 0, Width_ - 1, thickness - 1, true);
+        Fill(0, Height_ - thickness, Width_ - 1, Height_ - 1, true);
+        Fill(0, 0, thickness - 1, Height_ - 1, true);
+        Fill(Width_ - thickness, 0, Width_ - 1, Height_ - 1, true);
     }
     void Disc(int cx, int cy, int rx, int ry) {
         for (int x = cx - rx; x <= cx + rx; ++x) {
@@ -99,24 +99,24 @@ public:
         }
     }
     std::string MapBytes() const {
-        return kestrune::tools::MapFileBytes(static_cast<std::uint16_t>(width_),
-                                             static_cast<std::uint16_t>(height_),
+        return kestrune::tools::MapFileBytes(static_cast<std::uint16_t>(Width_),
+                                             static_cast<std::uint16_t>(Height_),
                                              [this](int x, int y) { return Blocked(x, y); });
     }
 
 private:
-    std::size_t Size() const { return static_cast<std::size_t>(width_) * height_; }
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    std::size_t Size() const { return static_cast<std::size_t>(Width_) * Height_; }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * Width_ + x; }
 
-    int width_;
-    int height_;
-    std::vector<bool> cells_;
+    int Width_;
+    int Height_;
+    std::vector<bool> Cells_;
 };
 
 // A field with a river and two bridges, a walled town with gates, a lake and trees.
 Grid Field() {
     Grid field(700, 500);
-    for (int x = 0; x < field.width(); ++x) {
+    for (int x = 0; x < field.Width(); ++x) {
         const bool bridge = (x >= 150 && x < 162) || (x >= 330 && x < 342);
         const int middle = static_cast<int>(250 + 60 * std::sin(x / 70.0));
         if (!bridge) {
@@ -140,8 +140,8 @@ Grid Field() {
     field.Disc(150, 390, 60, 35);
     Seeded random(700500);
     for (int tree = 0; tree < 420; ++tree) {
-        const int x = random.Below(field.width());
-        const int y = random.Below(field.height());
+        const int x = random.Below(field.Width());
+        const int y = random.Below(field.Height());
         const bool inTown = x > 410 && x < 650 && y > 50 && y < 230;
         if (!inTown) {
             const int radius = 2 + random.Below(5);
@@ -156,15 +156,15 @@ Grid Field() {
 Grid Cave() {
     Grid cave(300, 200);
     Seeded random(300200);
-    for (int x = 0; x < cave.width(); ++x) {
-        for (int y = 0; y < cave.height(); ++y) {
+    for (int x = 0; x < cave.Width(); ++x) {
+        for (int y = 0; y < cave.Height(); ++y) {
             cave.Set(x, y, random.Below(100) < 45);
         }
     }
     for (int round = 0; round < 5; ++round) {
         Grid smoothed = cave;
-        for (int x = 0; x < cave.width(); ++x) {
-            for (int y = 0; y < cave.height(); ++y) {
+        for (int x = 0; x < cave.Width(); ++x) {
+            for (int y = 0; y < cave.Height(); ++y) {
                 int rock = 0;
                 for (int dx = -1; dx <= 1; ++dx) {
                     for (int dy = -1; dy <= 1; ++dy) {
@@ -193,10 +193,10 @@ Grid Room() {
 
 bool Write(const std::string& path, std::string_view bytes) {
     const kestrune::WriteOutcome outcome = kestrune::WriteWholeFile(path, bytes);
-    if (!outcome.ok) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), outcome.reason.c_str());
+    if (!outcome.Ok) {
+        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), outcome.Reason.c_str());
     }
-    return outcome.ok;
+    return outcome.Ok;
 }
 
 bool MakeFolder(const std::string& path) {

@@ -42,9 +42,9 @@ TEST(CanPlaceSpawn, NeedsAMapFileAndAMonster) {
 
 TEST(AddToSpawnTotal, AddsTheTruncatedSum) {
     struct Case {
-        std::int32_t total;
-        std::string_view count;
-        std::int32_t expected;
+        std::int32_t Total;
+        std::string_view Count;
+        std::int32_t Expected;
     };
     const Case cases[] = {
         {0, "10", 10},
@@ -61,9 +61,9 @@ TEST(AddToSpawnTotal, AddsTheTruncatedSum) {
     };
     for (const Case& c : cases) {
         EditorState state;
-        state.SpawnTotal = c.total;
-        AddToSpawnTotal(state, c.count);
-        EXPECT_EQ(state.SpawnTotal, c.expected) << c.total << " + " << c.count;
+        state.SpawnTotal = c.Total;
+        AddToSpawnTotal(state, c.Count);
+        EXPECT_EQ(state.SpawnTotal, c.Expected) << c.Total << " + " << c.Count;
     }
 }
 
@@ -72,7 +72,7 @@ TEST(AddToSpawnTotal, ASumPast2To31KeepsItsLow32Bits) {
     for (int i = 0; i < 3; ++i) {
         AddToSpawnTotal(state, "1000000000");
     }
-    EXPECT_EQ(state.SpawnTotal, static_cast<std::int32_t>(3000000000U - 4294967296ULL));
+    EXPECT_EQ(state.SpawnTotal, -1294967296);  // 3,000,000,000 - 2^32
 }
 
 TEST(ComposeSpawnLine, SevenSpaceSeparatedFieldsAsTyped) {

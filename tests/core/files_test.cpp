@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "tests/support/failing_write_steps.h"
 #include "tests/support/gbk_file.h"
@@ -17,11 +18,12 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteStep;
 using Lines = std::vector<std::string>;
+using Names = std::vector<std::string>;
 
 TEST(SplitLines, EveryLineBreakEndsALine) {
     struct Case {
-        std::string_view text;
-        Lines expected;
+        std::string_view Text;
+        Lines Expected;
     };
     const Case cases[] = {
         {"", {}},
@@ -35,7 +37,7 @@ TEST(SplitLines, EveryLineBreakEndsALine) {
         {"a\r\r\nb", {"a", "", "b"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SplitLines(c.text), c.expected);
+        EXPECT_EQ(SplitLines(c.Text), c.Expected);
     }
 }
 
@@ -47,82 +49,109 @@ TEST(ReadTextLines, DecodesTheGbkLinesOfAFile) {
 
 TEST(ReadTextLines, OpensAnEmptyFileButNoMissingFileOrFolder) {
     TempFolder folder;
-    EXPECT_EQ(ReadTextLines(folder.write("empty.txt", "")), Lines());
-    EXPECT_EQ(ReadTextLines(folder.file("missing.txt")), std::nullopt);
-    EXPECT_EQ(ReadTextLines(folder.path()), std::nullopt);
+    EXPECT_EQ(ReadTextLines(folder.Write("empty.txt", "")), Lines());
+    EXPECT_EQ(ReadTextLines(folder.File("missing.txt")), std::nullopt);
+    EXPECT_EQ(ReadTextLines(folder.Path()), std::nullopt);
     EXPECT_EQ(ReadTextLines(""), std::nullopt);
 }
 
 TEST(ReadWholeFile, ReadsEveryByte) {
     TempFolder folder;
     const std::string bytes("a\0\xFF\r\n", 5);
-    EXPECT_EQ(ReadWholeFile(folder.write("data.bin", bytes)), bytes);
-    EXPECT_EQ(ReadWholeFile(folder.file("missing")), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(folder.path()), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.Write("data.bin", bytes)), bytes);
+    EXPECT_EQ(ReadWholeFile(folder.File("missing")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
 }
 
-TEST(JoinPath, PutsThePlatformSeparatorBetween) {
-    EXPECT_EQ(JoinPath("dir", "刷怪工具.ini"),
-              std::string("dir") + kPathSeparator + "刷怪工具.ini");
+TEST(JoinPath, NamesTheFileInsideTheFolder) {
+    const fs::path joined = PathFromText(JoinPath("dir", "刷怪工具.ini"));
+    EXPECT_EQ(joined, fs::path("dir") / PathFromText("刷怪工具.ini"));
 }
 
 TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
     TempFolder folder;
-    const std::string path = folder.file("刷怪.txt");
+    const std::string path = folder.File("刷怪.txt");
     const std::string bytes("line\r\n\0\xFF", 8);
-    ASSERT_TRUE(WriteWholeFile(path, bytes).ok);
+    ASSERT_TRUE(WriteWholeFile(path, bytes).Ok);
     EXPECT_EQ(ReadBytes(path), bytes);
-    ASSERT_TRUE(WriteWholeFile(path, "short").ok);
+    ASSERT_TRUE(WriteWholeFile(path, "short").Ok);
     EXPECT_EQ(ReadBytes(path), "short");
-    ASSERT_TRUE(WriteWholeFile(path, "").ok);
+    ASSERT_TRUE(WriteWholeFile(path, "").Ok);
     EXPECT_EQ(ReadBytes(path), "");
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"刷怪.txt"});
+    EXPECT_EQ(folder.Names(), Names{"刷怪.txt"});
 }
 
-TEST(WriteWholeFile, FailsClearlyWhereNoFileCanBeWritten) {
-    TempFolder folder;
-    fs::create_directory(PathFromText(folder.file("sub")));
+// Every way a write can fail, on the real disk or at an injected step: each one
+// says which step failed, why and where, keeps the old file's bytes and leaves no
+// temporary file behind. The folder holds "spawn.txt" (the old file) and "sub".
+TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
+    struct Fault {
+        WriteStep Step;
+        std::errc Error;
+    };
+    enum class Place { File, Folder };  // the path as given, or the folder it lies in
     struct Case {
-        std::string path;
-        std::string_view reasonHolds;
+        std::string_view What;
+        std::optional<std::string_view> Target;  // a name in the folder; none: the path ""
+        std::optional<Fault> Injected;           // none: the real disk fails
+        std::string_view Failed;                 // what the reason says failed
+        std::optional<std::errc> Error;          // whose message the reason holds
+        Place Named;
     };
     const Case cases[] = {
-        {folder.file("missing") + kPathSeparator + "a.txt", "No such file or directory"},
-        {folder.file("sub"), "Is a directory"},
-        {"", "no file name"},
-        {folder.path() + kPathSeparator, "no file name"},
+        {"read-only folder", "spawn.txt", Fault{WriteStep::CreateNew, std::errc::permission_denied},
+         "cannot create a file in", std::errc::permission_denied, Place::Folder},
+        {"read-only disk", "spawn.txt",
+         Fault{WriteStep::CreateNew, std::errc::read_only_file_system}, "cannot create a file in",
+         std::errc::read_only_file_system, Place::Folder},
+        {"disk full half-way through the write", "spawn.txt",
+         Fault{WriteStep::Write, std::errc::no_space_on_device}, "cannot write",
+         std::errc::no_space_on_device, Place::File},
+        {"disk full when the last bytes are flushed", "spawn.txt",
+         Fault{WriteStep::Close, std::errc::no_space_on_device}, "cannot write",
+         std::errc::no_space_on_device, Place::File},
+        {"an I/O error when the file is closed", "spawn.txt",
+         Fault{WriteStep::Close, std::errc::io_error}, "cannot write", std::errc::io_error,
+         Place::File},
+        {"the old file cannot be replaced", "spawn.txt",
+         Fault{WriteStep::Rename, std::errc::permission_denied}, "cannot replace",
+         std::errc::permission_denied, Place::File},
+        {"a missing folder", "missing/spawn.txt", std::nullopt, "cannot create a file in",
+         std::errc::no_such_file_or_directory, Place::Folder},
+        {"a folder in the file's place", "sub", std::nullopt, "cannot replace",
+         std::errc::is_a_directory, Place::File},
+        {"a folder's path, ending in a separator", "", std::nullopt, "no file name", std::nullopt,
+         Place::File},
+        {"no path at all", std::nullopt, std::nullopt, "no file name", std::nullopt, Place::File},
     };
+    const std::string_view newBytes = "new bytes, longer than the old";
     for (const Case& c : cases) {
-        const WriteOutcome outcome = WriteWholeFile(c.path, "x");
-        EXPECT_FALSE(outcome.ok) << c.path;
-        EXPECT_NE(outcome.reason.find(c.reasonHolds), std::string::npos) << outcome.reason;
-    }
-    EXPECT_TRUE(fs::is_directory(PathFromText(folder.file("sub"))));
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"sub"});
-}
-
-TEST(WriteWholeFile, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
-    struct Case {
-        WriteStep step;
-        std::errc error;
-        std::string_view reasonHolds;
-    };
-    const Case cases[] = {
-        {WriteStep::CreateNew, std::errc::permission_denied, "cannot create a file in"},
-        {WriteStep::CreateNew, std::errc::read_only_file_system, "Read-only file system"},
-        {WriteStep::Write, std::errc::no_space_on_device, "No space left on device"},
-        {WriteStep::Close, std::errc::io_error, "cannot write"},
-        {WriteStep::Rename, std::errc::permission_denied, "cannot replace"},
-    };
-    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
         TempFolder folder;
-        const std::string path = folder.write("spawn.txt", "old bytes");
-        FailingWriteSteps steps(c.step, c.error);
-        const WriteOutcome outcome = WriteWholeFile(path, "new bytes, longer than the old", steps);
-        EXPECT_FALSE(outcome.ok);
-        EXPECT_NE(outcome.reason.find(c.reasonHolds), std::string::npos) << outcome.reason;
-        EXPECT_EQ(ReadBytes(path), "old bytes");
-        EXPECT_EQ(folder.names(), std::vector<std::string>{"spawn.txt"}) << outcome.reason;
+        folder.Write("spawn.txt", "old bytes");
+        fs::create_directory(PathFromText(folder.File("sub")));
+        const std::string path = c.Target ? folder.File(*c.Target) : "";
+
+        const WriteOutcome outcome = [&] {
+            if (!c.Injected) {
+                return WriteWholeFile(path, newBytes);
+            }
+            FailingWriteSteps steps(c.Injected->Step, c.Injected->Error);
+            return WriteWholeFile(path, newBytes, steps);
+        }();
+
+        EXPECT_FALSE(outcome.Ok);
+        EXPECT_NE(outcome.Reason.find(c.Failed), std::string::npos) << outcome.Reason;
+        if (c.Error) {
+            const std::string message = std::make_error_code(*c.Error).message();
+            EXPECT_NE(outcome.Reason.find(message), std::string::npos) << outcome.Reason;
+        }
+        const std::string named =
+            c.Named == Place::File ? path : TextFromPath(PathFromText(path).parent_path());
+        EXPECT_NE(outcome.Reason.find("\"" + named + "\""), std::string::npos) << outcome.Reason;
+        EXPECT_EQ(ReadBytes(folder.File("spawn.txt")), "old bytes");
+        EXPECT_TRUE(fs::is_directory(PathFromText(folder.File("sub"))));
+        EXPECT_EQ(folder.Names(), (Names{"spawn.txt", "sub"}));
     }
 }
 
@@ -131,21 +160,21 @@ TEST(WriteWholeFile, TriesAnotherTemporaryNameWhenOneIsTaken) {
     class OneNameTaken : public DiskFileWriteSteps {
     public:
         std::error_code CreateNew(const fs::path& path) override {
-            if (refused_.empty()) {
-                refused_ = path;
+            if (Refused_.empty()) {
+                Refused_ = path;
                 return std::make_error_code(std::errc::file_exists);
             }
-            EXPECT_NE(path, refused_);
+            EXPECT_NE(path, Refused_);
             return DiskFileWriteSteps::CreateNew(path);
         }
 
     private:
-        fs::path refused_;
+        fs::path Refused_;
     };
     TempFolder folder;
     OneNameTaken steps;
-    ASSERT_TRUE(WriteWholeFile(folder.file("a.txt"), "x", steps).ok);
-    EXPECT_EQ(ReadBytes(folder.file("a.txt")), "x");
+    ASSERT_TRUE(WriteWholeFile(folder.File("a.txt"), "x", steps).Ok);
+    EXPECT_EQ(ReadBytes(folder.File("a.txt")), "x");
 }
 
 }  // namespace

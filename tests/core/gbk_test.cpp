@@ -7,7 +7,7 @@ namespace {
 
 TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
     struct Case {
-        std::string_view text, bytes;
+        std::string_view Text, Bytes;
     };
     const Case cases[] = {
         {"Server=1", "Server=1"},
@@ -20,14 +20,14 @@ TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TextToBytes(c.text), c.bytes) << c.text;
-        EXPECT_EQ(BytesToText(c.bytes), c.text) << c.text;
+        EXPECT_EQ(TextToBytes(c.Text), c.Bytes) << c.Text;
+        EXPECT_EQ(BytesToText(c.Bytes), c.Text) << c.Text;
     }
 }
 
 TEST(Gbk, InvalidBytesDecodeToReplacementCharactersAndDecodingGoesOn) {
     struct Case {
-        std::string_view bytes, text;
+        std::string_view Bytes, Text;
     };
     const Case cases[] = {
         {"a\x80z", "a\uFFFDz"},
@@ -38,7 +38,7 @@ TEST(Gbk, InvalidBytesDecodeToReplacementCharactersAndDecodingGoesOn) {
         {"\xFF\xFF\xCA\xAC", "\uFFFD\uFFFD尸"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BytesToText(c.bytes), c.text);
+        EXPECT_EQ(BytesToText(c.Bytes), c.Text);
     }
 }
 
@@ -59,6 +59,30 @@ TEST(Gbk, ConvertsTextsLargerThanOneBuffer) {
     }
     EXPECT_EQ(TextToBytes(text), bytes);
     EXPECT_EQ(BytesToText(bytes), text);
+}
+
+TEST(DecodeTextFile, ReadsUtf8OnlyWhenEveryByteIsWellFormedUtf8) {
+    struct Case {
+        std::string_view What;
+        std::string Bytes;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {"GBK", "\xB1\xC8\xC6\xE6\xCA\xA1", "比奇省"},
+        {"UTF-8", "比奇省", "比奇省"},
+        {"a byte that UTF-8 never holds: GBK", "2%\xFF", "2%\uFFFD"},
+        // F4 90 80 80 would be a code point beyond U+10FFFF, which the platform's
+        // UTF-8 reader lets pass; as GBK, F4 90 is 魫 and each 80 is no character.
+        {"a sequence beyond U+10FFFF: GBK", "a\xF4\x90\x80\x80", "a魫\uFFFD\uFFFD"},
+        {"a byte-order mark before bytes that are not UTF-8: UTF-8 all the same",
+         "\xEF\xBB\xBF"
+         "a\xFF",
+         "a\uFFFD"},
+        {"only a byte-order mark: empty", "\xEF\xBB\xBF", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecodeTextFile(c.Bytes), c.Text) << c.What;
+    }
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/files.h"
-#include "core/gbk.h"
 #include "core/lists.h"
 #include "tests/support/gbk_file.h"
 #include "tests/support/temp_folder.h"
@@ -12,58 +10,57 @@ namespace kestrune {
 namespace {
 
 struct EntryCase {
-    std::string_view item, mapFile, mapName, path;
+    std::string_view Item, MapFile, MapName;
 };
 
 void ExpectEntries(const std::vector<EntryCase>& cases) {
     for (const EntryCase& c : cases) {
-        const MapEntry entry = ParseMapEntry(c.item);
-        EXPECT_EQ(entry.MapFile, c.mapFile) << c.item;
-        EXPECT_EQ(entry.MapName, c.mapName) << c.item;
-        EXPECT_EQ(MapFilePath("X:\\maps\\", entry.MapFile), c.path) << c.item;
+        const MapEntry entry = ParseMapEntry(c.Item);
+        EXPECT_EQ(entry.MapFile, c.MapFile) << c.Item;
+        EXPECT_EQ(entry.MapName, c.MapName) << c.Item;
     }
 }
 
-TEST(ParseMapEntry, TheTwelveWorkedExamples) {
+TEST(ParseMapEntry, TheWordAfterTheBracketNamesTheFileAndTheMap) {
     ExpectEntries({
-        {"[3 Town]", "3", "3", "X:\\maps\\3.MAP"},
-        {"[A01|B07 Cave]", "B07", "A01", "X:\\maps\\B07.MAP"},
-        {"[|B07 Cave]", "B07", "B07", "X:\\maps\\B07.MAP"},
+        {"[3 Town]", "3", "3"},
+        {"[A01|B07 Cave]", "B07", "A01"},
+        {"[|B07 Cave]", "B07", "B07"},
         // The arrow's file part loses its first character, meant for the "<" of «[<B07>A01 …]».
-        {"[B07>A01 Cave]", "07", "A01", "X:\\maps\\07.MAP"},
-        {"[7\tHill]", "7", "7", "X:\\maps\\7.MAP"},
+        {"[B07>A01 Cave]", "07", "A01"},
+        {"[7\tHill]", "7", "7"},
         // The word ends at the first blank, space or TAB.
-        {"[7 Hill\tX]", "7", "7", "X:\\maps\\7.MAP"},
-        {"[ 7\tX]", "7", "7", "X:\\maps\\7.MAP"},
-        {"[7]", "", "", "X:\\maps\\.MAP"},
+        {"[7 Hill\tX]", "7", "7"},
+        {"[ 7\tX]", "7", "7"},
+        {"[7]", "", ""},
         // Blanks right after "[" are skipped.
-        {"[ 7 Hill]", "7", "7", "X:\\maps\\7.MAP"},
-        {"x [7 Hill]", "7", "7", "X:\\maps\\7.MAP"},
+        {"[ 7 Hill]", "7", "7"},
+        {"x [7 Hill]", "7", "7"},
         // The ">" is searched from the "["'s position (3) in the word "B>A".
-        {"x [B>A Hill]", "B>A", "B>A", "X:\\maps\\B>A.MAP"},
-        {"[A|B>C Hill]", "|B", "C", "X:\\maps\\|B.MAP"},
+        {"x [B>A Hill]", "B>A", "B>A"},
+        {"[A|B>C Hill]", "|B", "C"},
     });
 }
 
 TEST(ParseMapEntry, ItemsAsServersWriteThem) {
     ExpectEntries({
-        {"[<B07>A01 Cave]", "B07", "A01", "X:\\maps\\B07.MAP"},
-        {"[Q004 尸王殿\t0]", "Q004", "Q004", "X:\\maps\\Q004.MAP"},
-        {"[\t 0 比奇城]", "0", "0", "X:\\maps\\0.MAP"},
-        {"[0150|E001 盟重]", "E001", "0150", "X:\\maps\\E001.MAP"},
+        {"[<B07>A01 Cave]", "B07", "A01"},
+        {"[Q004 尸王殿\t0]", "Q004", "Q004"},
+        {"[\t 0 比奇城]", "0", "0"},
+        {"[0150|E001 盟重]", "E001", "0150"},
         // Titles whose GBK bytes hold "|" and "]" (亅 81 7C, 乚 81 5D) split nothing.
-        {"[D01 亅窟乚]", "D01", "D01", "X:\\maps\\D01.MAP"},
-        {"[亅01 Hill]", "亅01", "亅01", "X:\\maps\\亅01.MAP"},
-        {"[乚乚 Hill]", "乚乚", "乚乚", "X:\\maps\\乚乚.MAP"},
-        {"[A| Hill]", "", "A", "X:\\maps\\.MAP"},
-        {"[A> Hill]", "", "", "X:\\maps\\.MAP"},
-        {"[   ]", "", "", "X:\\maps\\.MAP"},
-        {"[", "", "", "X:\\maps\\.MAP"},
-        {"", "", "", "X:\\maps\\.MAP"},
+        {"[D01 亅窟乚]", "D01", "D01"},
+        {"[亅01 Hill]", "亅01", "亅01"},
+        {"[乚乚 Hill]", "乚乚", "乚乚"},
+        {"[A| Hill]", "", "A"},
+        {"[A> Hill]", "", ""},
+        {"[   ]", "", ""},
+        {"[", "", ""},
+        {"", "", ""},
         // Without "[" the item is read from its start.
-        {"B07 Cave", "B07", "B07", "X:\\maps\\B07.MAP"},
-        {"<B07>A01 Cave", "B07", "A01", "X:\\maps\\B07.MAP"},
-        {"noblank", "", "", "X:\\maps\\.MAP"},
+        {"B07 Cave", "B07", "B07"},
+        {"<B07>A01 Cave", "B07", "A01"},
+        {"noblank", "", ""},
     });
 }
 
@@ -90,6 +87,7 @@ TEST(MapFilePath, JoinsTheFolderAsItStands) {
     EXPECT_EQ(MapFilePath("X:\\maps", "3"), "X:\\maps3.MAP");
     EXPECT_EQ(MapFilePath("/srv/mir/Map/", "d2013"), "/srv/mir/Map/d2013.MAP");
     EXPECT_EQ(MapFilePath("", "3"), "3.MAP");
+    EXPECT_EQ(MapFilePath("X:\\maps\\", ""), "X:\\maps\\.MAP");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/files.h"
 #include "core/map_path.h"
 #include "core/mono_image.h"
+#include "tests/support/map_bytes.h"
 #include "tests/support/temp_folder.h"
 #include "tools/allocation_meter.h"
 #include "tools/map_file_writer.h"
@@ -19,18 +20,14 @@
 namespace kestrune {
 namespace {
 
-using Blocked = std::function<bool(int x, int y)>;
+using BlockedCells = std::function<bool(int x, int y)>;
+using testing::MapGridFromExactBytes;
+using testing::MapHeader;
+using testing::WithMapSize;
 using tools::MapCellOffset;
 using tools::MapFileBytes;
 
-const Blocked kNoneBlocked = [](int, int) { return false; };
-
-// Reads bytes held in a buffer of exactly their size, so that a read past the
-// end shows up under the address sanitizer.
-std::optional<MapGrid> FromExactBytes(std::string_view bytes) {
-    const std::vector<char> exact(bytes.begin(), bytes.end());
-    return MapGridFromBytes(std::string_view(exact.data(), exact.size()));
-}
+const BlockedCells kNoneBlocked = [](int, int) { return false; };
 
 QImage Decode(const std::string& bmp) {
     return QImage::fromData(QByteArray::fromRawData(bmp.data(), static_cast<qsizetype>(bmp.size())),
@@ -38,7 +35,7 @@ QImage Decode(const std::string& bmp) {
 }
 
 // The image decodes to width × height pixels, black where `blocked`, white elsewhere.
-void ExpectImage(const std::string& bmp, int width, int height, const Blocked& blocked) {
+void ExpectImage(const std::string& bmp, int width, int height, const BlockedCells& blocked) {
     const QImage image = Decode(bmp);
     ASSERT_FALSE(image.isNull()) << "the BMP bytes do not decode";
     ASSERT_EQ(image.width(), width);
@@ -51,18 +48,19 @@ void ExpectImage(const std::string& bmp, int width, int height, const Blocked& b
     }
 }
 
-void ExpectMap(const std::optional<MapGrid>& grid, int width, int height, const Blocked& blocked) {
+void ExpectMap(const std::optional<MapGrid>& grid, int width, int height,
+               const BlockedCells& blocked) {
     ASSERT_TRUE(grid.has_value()) << "the map was rejected";
     EXPECT_EQ(grid->Width, width);
     EXPECT_EQ(grid->Height, height);
     ExpectImage(grid->BmpBytes, width, height, blocked);
 }
 
-TEST(MapGridFromBytes, ExampleMapShowsEachCellAtItsOwnPosition) {
+TEST(MapGridFromBytes, ACellShowsAtItsOwnColumnAndRow) {
     std::string file = MapFileBytes(2, 3, kNoneBlocked);
     ASSERT_EQ(file.size(), 124u);
     file[52 + 12 * 4 + 1] = '\x80';  // record 4: column 1, row 1
-    ExpectMap(FromExactBytes(file), 2, 3, [](int x, int y) { return x == 1 && y == 1; });
+    ExpectMap(MapGridFromExactBytes(file), 2, 3, [](int x, int y) { return x == 1 && y == 1; });
 }
 
 TEST(MapGridFromBytes, ImageMatchesPassabilityForManyShapes) {
@@ -72,9 +70,9 @@ TEST(MapGridFromBytes, ImageMatchesPassabilityForManyShapes) {
         cell = random() % 2 == 0;
     }
     const struct {
-        const char* name;
-        std::uint16_t width, height;
-        Blocked blocked;
+        const char* Name;
+        std::uint16_t Width, Height;
+        BlockedCells Blocked;
     } cases[] = {
         {"one passable cell", 1, 1, kNoneBlocked},
         {"one blocked cell", 1, 1, [](int, int) { return true; }},
@@ -88,21 +86,21 @@ TEST(MapGridFromBytes, ImageMatchesPassabilityForManyShapes) {
         {"random cells", 200, 70, [&](int x, int y) { return bool(noise[y * 200 + x]); }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ExpectMap(FromExactBytes(MapFileBytes(c.width, c.height, c.blocked)), c.width, c.height,
-                  c.blocked);
+        SCOPED_TRACE(c.Name);
+        ExpectMap(MapGridFromExactBytes(MapFileBytes(c.Width, c.Height, c.Blocked)), c.Width,
+                  c.Height, c.Blocked);
     }
 }
 
 TEST(MapGridFromBytes, OnlyTheTopBitOfRecordByteOneBlocks) {
     const struct {
-        unsigned char flagByte;
-        bool blocked;
+        unsigned char FlagByte;
+        bool Blocked;
     } cases[] = {{0x00, false}, {0x7F, false}, {0x80, true}, {0x81, true}, {0xFF, true}};
     for (const int otherBytes : {0x00, 0x80, 0xFF}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(::testing::Message()
-                         << "flag byte " << int(c.flagByte) << ", other bytes " << otherBytes);
+                         << "flag byte " << int(c.FlagByte) << ", other bytes " << otherBytes);
             // A 2 × 2 map: cell (1, 0) under test, cell (0, 1) blocked, the rest passable.
             std::string file = MapFileBytes(2, 2, [](int x, int y) { return x == 0 && y == 1; });
             for (std::size_t at = 52; at < file.size(); ++at) {
@@ -110,83 +108,76 @@ TEST(MapGridFromBytes, OnlyTheTopBitOfRecordByteOneBlocks) {
                     file[at] = static_cast<char>(otherBytes);
                 }
             }
-            file[MapCellOffset(1, 0, 2) + 1] = static_cast<char>(c.flagByte);
-            ExpectMap(FromExactBytes(file), 2, 2, [&](int x, int y) {
-                return (x == 0 && y == 1) || (x == 1 && y == 0 && c.blocked);
+            file[MapCellOffset(1, 0, 2) + 1] = static_cast<char>(c.FlagByte);
+            ExpectMap(MapGridFromExactBytes(file), 2, 2, [&](int x, int y) {
+                return (x == 0 && y == 1) || (x == 1 && y == 0 && c.Blocked);
             });
         }
     }
 }
 
 TEST(MapGridFromBytes, IgnoresRecordsBeyondTheMap) {
-    const Blocked diagonal = [](int x, int y) { return x == y; };
+    const BlockedCells diagonal = [](int x, int y) { return x == y; };
     std::string file = MapFileBytes(3, 2, diagonal);
     for (const char extra : {'\x00', '\xFF', '\x00'}) {
         file += std::string(12, extra);
     }
-    ExpectMap(FromExactBytes(file), 3, 2, diagonal);
+    ExpectMap(MapGridFromExactBytes(file), 3, 2, diagonal);
+    // A 3 × 3 map whose header says 2 × 3: its first two columns are the map.
+    ExpectMap(MapGridFromExactBytes(WithMapSize(MapFileBytes(3, 3, diagonal), 2, 3)), 2, 3,
+              diagonal);
 }
 
-std::string WithByte(std::string bytes, std::size_t at, char value) {
-    bytes[at] = value;
-    return bytes;
-}
-
-// A file of `length` bytes whose header claims width × height cells.
-std::string Header(std::uint16_t width, std::uint16_t height, std::size_t length) {
-    std::string bytes = MapFileBytes(0, 0, kNoneBlocked);
-    bytes[0] = static_cast<char>(width & 0xFF);
-    bytes[1] = static_cast<char>(width >> 8);
-    bytes[2] = static_cast<char>(height & 0xFF);
-    bytes[3] = static_cast<char>(height >> 8);
-    bytes.resize(length, '\0');
-    return bytes;
-}
-
+// Files that are not whole maps, each rejected without a read past its end.
 TEST(MapGridFromBytes, RejectsFilesThatAreNotWholeMaps) {
     const std::string valid = MapFileBytes(4, 3, kNoneBlocked);
-    ASSERT_TRUE(FromExactBytes(valid));
-    const struct {
-        const char* name;
-        std::string bytes;
-    } cases[] = {
+    ASSERT_TRUE(MapGridFromExactBytes(valid));
+    struct Case {
+        std::string Name;
+        std::string Bytes;
+    };
+    std::vector<Case> cases = {
         {"no bytes", ""},
         {"one byte more", valid + '\0'},
         {"one byte less", valid.substr(0, valid.size() - 1)},
+        {"cut inside the last record", valid.substr(0, valid.size() - 5)},
         {"title cut at 17 bytes", valid.substr(0, 17)},
         {"title one byte later",
          valid.substr(0, 5) + valid.substr(4, 13) + valid.substr(18, 35) + valid.substr(52)},
-        {"28 bytes claiming cells", Header(4, 3, 28)},
-        {"40 bytes claiming cells", Header(4, 3, 40)},
-        {"header alone claiming cells", Header(4, 3, 52)},
-        {"one record short", Header(4, 3, valid.size() - 12)},
-        {"width 0", Header(0, 3, valid.size())},
-        {"height 0", Header(4, 0, valid.size())},
-        {"width and height 0, no records", Header(0, 0, 52)},
-        {"28 bytes claiming no cells", Header(0, 0, 28)},
+        // Lengths below the header's that miss it by whole records.
+        {"28 bytes claiming cells", MapHeader(4, 3, 28)},
+        {"40 bytes claiming cells", MapHeader(4, 3, 40)},
+        {"28 bytes claiming no cells", MapHeader(0, 0, 28)},
+        {"header alone claiming cells", MapHeader(4, 3, 52)},
+        {"one record short", MapHeader(4, 3, valid.size() - 12)},
+        {"4 × 3 claimed by the 9 records of a 3 × 3 map",
+         WithMapSize(MapFileBytes(3, 3, kNoneBlocked), 4, 3)},
+        {"65535 × 65535 claimed by a small file", WithMapSize(valid, 65535, 65535)},
+        {"width 0", MapHeader(0, 3, valid.size())},
+        {"height 0", MapHeader(4, 0, valid.size())},
+        {"width and height 0, no records", MapHeader(0, 0, 52)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_FALSE(FromExactBytes(c.bytes));
-    }
-}
-
-TEST(MapGridFromBytes, RejectsAnyChangedTitleByte) {
-    const std::string valid = MapFileBytes(1, 1, kNoneBlocked);
+    // Any title byte changed by one, or to the other letter case.
     for (std::size_t at = 5; at < 18; ++at) {
         for (const int delta : {1, 'a' - 'A', -('a' - 'A')}) {
-            const char changed = static_cast<char>(valid[at] + delta);
-            SCOPED_TRACE(::testing::Message() << "byte " << at << " as " << int(changed));
-            EXPECT_FALSE(FromExactBytes(WithByte(valid, at, changed)));
+            std::string changed = valid;
+            changed[at] = static_cast<char>(changed[at] + delta);
+            cases.push_back({"title byte " + std::to_string(at) + " as " +
+                                 std::to_string(static_cast<unsigned char>(changed[at])),
+                             changed});
         }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_FALSE(MapGridFromExactBytes(c.Bytes));
     }
 }
 
 TEST(MapGridFromBytes, RejectsAHugeClaimWithoutAllocatingForIt) {
-    const std::string file = Header(65535, 65535, 52);
+    const std::string file = MapHeader(65535, 65535, 52);
     const tools::AllocationMeter meter;
     EXPECT_FALSE(MapGridFromBytes(file));
-    EXPECT_LT(meter.peakBytes(), 1024u);
+    EXPECT_LT(meter.PeakBytes(), 1024u);
 }
 
 TEST(MonoImage, GivesNoImageWithoutPixelsOrBeyondTheLargestSide) {
@@ -212,37 +203,35 @@ TEST(MonoImage, PaintsEightPixelsAtOnceAndDropsWhatLiesOutside) {
 
 class LoadMapGridTest : public ::testing::Test {
 protected:
-    testing::TempFolder folder;
+    testing::TempFolder Folder;
 };
 
 TEST_F(LoadMapGridTest, ReadsTheMapInTheFile) {
-    const Blocked blocked = [](int x, int y) { return x * y % 4 == 1; };
-    const std::string path = folder.write("3.MAP", MapFileBytes(13, 6, blocked));
+    const BlockedCells blocked = [](int x, int y) { return x * y % 4 == 1; };
+    const std::string path = Folder.Write("3.MAP", MapFileBytes(13, 6, blocked));
     ExpectMap(LoadMapGrid(path), 13, 6, blocked);
 }
 
-TEST_F(LoadMapGridTest, RejectsAMissingFileAndLeavesTheFolderAlone) {
-    EXPECT_FALSE(LoadMapGrid(folder.file("0.MAP")));
-    EXPECT_FALSE(LoadMapGrid(folder.file(".MAP")));
-    EXPECT_FALSE(LoadMapGrid(folder.path()));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
-}
-
-TEST_F(LoadMapGridTest, RejectsAFileThatIsNotAMap) {
-    EXPECT_FALSE(LoadMapGrid(folder.write("0.MAP", "Legend of mir, but not a map")));
+TEST_F(LoadMapGridTest, GivesNoMapForAMissingFileAFolderOrAFileThatIsNotAMap) {
+    EXPECT_FALSE(LoadMapGrid(Folder.File("0.MAP")));
+    EXPECT_FALSE(LoadMapGrid(Folder.File(".MAP")));
+    EXPECT_FALSE(LoadMapGrid(Folder.Path()));
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path())) << "nothing is made in the folder";
+    EXPECT_FALSE(LoadMapGrid(Folder.Write("1.MAP", "Legend of mir, but not a map")));
+    EXPECT_FALSE(LoadMapGrid(Folder.Write("2.MAP", MapFileBytes(0, 0, kNoneBlocked))));
 }
 
 TEST_F(LoadMapGridTest, OpensAFileNamedInOtherLetterCase) {
-    folder.write("0.map", MapFileBytes(2, 2, kNoneBlocked));
-    ExpectMap(LoadMapGrid(folder.file("0.MAP")), 2, 2, kNoneBlocked);
+    Folder.Write("0.map", MapFileBytes(2, 2, kNoneBlocked));
+    ExpectMap(LoadMapGrid(Folder.File("0.MAP")), 2, 2, kNoneBlocked);
 }
 
 TEST(FindMapFile, PrefersTheExactNameAndPicksOtherCasesInByteOrder) {
     const struct {
-        const char* name;
-        std::vector<std::string> files;
-        std::string asked;
-        std::optional<std::string> found;
+        const char* Name;
+        std::vector<std::string> Files;
+        std::string Asked;
+        std::optional<std::string> Found;
     } cases[] = {
         {"exact name", {"0.MAP", "0.map"}, "0.MAP", "0.MAP"},
         {"lower case on disk", {"0.map"}, "0.MAP", "0.map"},
@@ -252,21 +241,21 @@ TEST(FindMapFile, PrefersTheExactNameAndPicksOtherCasesInByteOrder) {
         {"non-ASCII letters do not fold", {"É.map"}, "é.MAP", std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         const testing::TempFolder folder;
-        for (const auto& file : c.files) {
-            folder.write(file, "x");
+        for (const auto& file : c.Files) {
+            folder.Write(file, "x");
         }
-        const auto found = FindMapFile(folder.file(c.asked));
-        EXPECT_EQ(found, c.found ? std::optional(folder.file(*c.found)) : std::nullopt);
+        const auto found = FindMapFile(folder.File(c.Asked));
+        EXPECT_EQ(found, c.Found ? std::optional(folder.File(*c.Found)) : std::nullopt);
     }
 }
 
 TEST(FindMapFile, SkipsFoldersAndMissingFolders) {
     const testing::TempFolder folder;
-    std::filesystem::create_directory(PathFromText(folder.file("0.map")));
-    EXPECT_FALSE(FindMapFile(folder.file("0.MAP")));
-    EXPECT_FALSE(FindMapFile(folder.file("missing/0.MAP")));
+    std::filesystem::create_directory(PathFromText(folder.File("0.map")));
+    EXPECT_FALSE(FindMapFile(folder.File("0.MAP")));
+    EXPECT_FALSE(FindMapFile(folder.File("missing/0.MAP")));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(TextToNumber, ReadsTheLeadingDecimalNumber) {
     struct Case {
-        std::string_view text;
-        double expected;
+        std::string_view Text;
+        double Expected;
     };
     const Case cases[] = {
         {"10", 10},     {"000", 0},    {"", 0},       {"2.9", 2.9},
@@ -26,7 +26,7 @@ TEST(TextToNumber, ReadsTheLeadingDecimalNumber) {
         {"１２", 0},  // full-width digits are not digits
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TextToNumber(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(TextToNumber(c.Text), c.Expected) << '"' << c.Text << '"';
     }
 }
 
@@ -50,8 +50,8 @@ TEST(TextToNumber, IgnoresTheUsersLocale) {
 
 TEST(NumberToText, WholeNumbersPlainAndFractionsShortest) {
     struct Case {
-        double value;
-        std::string_view expected;
+        double Value;
+        std::string_view Expected;
     };
     const Case cases[] = {
         {1.0, "1"},
@@ -67,7 +67,7 @@ TEST(NumberToText, WholeNumbersPlainAndFractionsShortest) {
         {1e-7, "0.0000001"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NumberToText(c.value), c.expected) << c.value;
+        EXPECT_EQ(NumberToText(c.Value), c.Expected) << c.Value;
     }
 }
 
@@ -79,8 +79,8 @@ TEST(NumberToText, FractionsReadBackToTheSameValue) {
 
 TEST(TruncateToInt32, TruncatesTowardZeroAndKeepsTheLow32Bits) {
     struct Case {
-        double value;
-        std::int32_t expected;
+        double Value;
+        std::int32_t Expected;
     };
     const Case cases[] = {
         {2.9, 2},
@@ -101,7 +101,7 @@ TEST(TruncateToInt32, TruncatesTowardZeroAndKeepsTheLow32Bits) {
         {std::nan(""), 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TruncateToInt32(c.value), c.expected) << c.value;
+        EXPECT_EQ(TruncateToInt32(c.Value), c.Expected) << c.Value;
     }
 }
 

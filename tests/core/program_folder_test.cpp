@@ -5,18 +5,26 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace kestrune {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
+TEST(ProgramFolder, IsTheFolderOfTheRunningProgramWhereverItRuns) {
+    const testing::TempFolder elsewhere;
+    const fs::path started = fs::current_path();
+    fs::current_path(PathFromText(elsewhere.Path()));
     const std::string folder = ProgramFolder();
+    fs::current_path(started);
+
     ASSERT_FALSE(folder.empty());
     EXPECT_NE(folder.back(), kPathSeparator);
-    const fs::path self = fs::read_symlink("/proc/self/exe");
-    EXPECT_TRUE(fs::equivalent(PathFromText(folder) / self.filename(), self));
+    // The build names the folder where it puts this test program.
+    std::error_code error;
+    EXPECT_TRUE(fs::equivalent(PathFromText(folder), fs::path(KESTRUNE_CORE_TESTS_FOLDER), error))
+        << folder << " " << error.message();
 }
 
 TEST(ProgramFolder, ScopedFoldersNestAndRestore) {

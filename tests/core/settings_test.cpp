@@ -13,24 +13,18 @@ namespace {
 using testing::ReadBytes;
 using testing::TempFolder;
 
-TEST(Settings, LiveInTheProgramFolder) {
+TEST(Settings, AreEmptyOnAFirstRunAndReadingMakesNoFile) {
     TempFolder folder;
-    ScopedProgramFolder programFolder(folder.path());
-    EXPECT_EQ(SettingsFilePath(), folder.path() + kPathSeparator + "刷怪工具.ini");
-}
-
-TEST(Settings, AreEmptyOnAFirstRun) {
-    TempFolder folder;
-    ScopedProgramFolder programFolder(folder.path());
+    ScopedProgramFolder programFolder(folder.Path());
     for (const std::string_view key : {kMapInfoFileKey, kDbFileKey, kMapDirKey}) {
         EXPECT_EQ(ReadSetting(key), "") << key;
     }
-    EXPECT_FALSE(FileExists(SettingsFilePath()));
+    EXPECT_TRUE(folder.Names().empty());
 }
 
-TEST(Settings, ReadBackWhatWasWrittenAsGbkInSectionServer) {
+TEST(Settings, AreStoredAsGbkInSectionServerOfTheFileBesideTheProgram) {
     TempFolder folder;
-    ScopedProgramFolder programFolder(folder.path());
+    ScopedProgramFolder programFolder(folder.Path());
     WriteSetting(kMapInfoFileKey, "D:\\MIR200\\Envir\\MapInfo.txt");
     WriteSetting(kDbFileKey, "D:\\怪物.txt");
     WriteSetting(kMapDirKey, "D:\\MIR200\\Map\\");
@@ -38,9 +32,10 @@ TEST(Settings, ReadBackWhatWasWrittenAsGbkInSectionServer) {
     EXPECT_EQ(ReadSetting(kMapInfoFileKey), "D:\\MIR200\\Envir\\MapInfo.txt");
     EXPECT_EQ(ReadSetting(kDbFileKey), "D:\\怪物.txt");
     EXPECT_EQ(ReadSetting(kMapDirKey), "E:\\Map\\");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"刷怪工具.ini"});
     EXPECT_EQ(ReadBytes(SettingsFilePath()),
-              TextToBytes("[Server]\r\nMapInfoFile=D:\\MIR200\\Envir\\MapInfo.txt\r\n"
-                          "DbFile=D:\\怪物.txt\r\nMapDir=E:\\Map\\\r\n"));
+              "[Server]\r\nMapInfoFile=D:\\MIR200\\Envir\\MapInfo.txt\r\n"
+              "DbFile=D:\\\xB9\xD6\xCE\xEF.txt\r\nMapDir=E:\\Map\\\r\n");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ using Parts = std::vector<std::string>;
 
 TEST(FindText, FindsFirstMatchAtOrAfterStart) {
     struct Case {
-        std::string_view text, needle;
-        int start, expected;
+        std::string_view Text, Needle;
+        int Start, Expected;
     };
     const Case cases[] = {
         {"abcabc", "b", 1, 2},
@@ -33,8 +33,8 @@ TEST(FindText, FindsFirstMatchAtOrAfterStart) {
         {"尸王尸王", "尸", 2, 3},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FindText(c.text, c.needle, c.start), c.expected)
-            << c.text << " / " << c.needle << " from " << c.start;
+        EXPECT_EQ(FindText(c.Text, c.Needle, c.Start), c.Expected)
+            << c.Text << " / " << c.Needle << " from " << c.Start;
     }
 }
 
@@ -83,9 +83,9 @@ TEST(TrimText, RemovesSpacesOnlyAtBothEnds) {
 
 TEST(SplitText, SplitsAtEverySeparatorUpToTheLimit) {
     struct Case {
-        std::string_view text, separator;
-        int limit;
-        Parts expected;
+        std::string_view Text, Separator;
+        int Limit;
+        Parts Expected;
     };
     const Case cases[] = {
         {"Hen;12;8", ";", -1, {"Hen", "12", "8"}},
@@ -103,8 +103,8 @@ TEST(SplitText, SplitsAtEverySeparatorUpToTheLimit) {
         {"abc", "", -1, {"abc"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SplitText(c.text, c.separator, c.limit), c.expected)
-            << c.text << " at " << c.separator << " limit " << c.limit;
+        EXPECT_EQ(SplitText(c.Text, c.Separator, c.Limit), c.Expected)
+            << c.Text << " at " << c.Separator << " limit " << c.Limit;
     }
 }
 

@@ -3,11 +3,11 @@
 namespace kestrune::testing {
 
 std::error_code FailingWriteSteps::CreateNew(const std::filesystem::path& path) {
-    return failing_ == WriteStep::CreateNew ? Fail() : DiskFileWriteSteps::CreateNew(path);
+    return Failing_ == WriteStep::CreateNew ? Fail() : DiskFileWriteSteps::CreateNew(path);
 }
 
 std::error_code FailingWriteSteps::Write(std::string_view bytes) {
-    if (failing_ != WriteStep::Write) {
+    if (Failing_ != WriteStep::Write) {
         return DiskFileWriteSteps::Write(bytes);
     }
     DiskFileWriteSteps::Write(bytes.substr(0, bytes.size() / 2));
@@ -16,12 +16,12 @@ std::error_code FailingWriteSteps::Write(std::string_view bytes) {
 
 std::error_code FailingWriteSteps::Close() {
     const std::error_code error = DiskFileWriteSteps::Close();
-    return failing_ == WriteStep::Close ? Fail() : error;
+    return Failing_ == WriteStep::Close ? Fail() : error;
 }
 
 std::error_code FailingWriteSteps::Rename(const std::filesystem::path& from,
                                           const std::filesystem::path& to) {
-    return failing_ == WriteStep::Rename ? Fail() : DiskFileWriteSteps::Rename(from, to);
+    return Failing_ == WriteStep::Rename ? Fail() : DiskFileWriteSteps::Rename(from, to);
 }
 
 }  // namespace kestrune::testing

@@ -15,7 +15,7 @@ enum class WriteStep { CreateNew, Write, Close, Rename };
 // fills up part-way does.
 class FailingWriteSteps : public DiskFileWriteSteps {
 public:
-    FailingWriteSteps(WriteStep failing, std::errc error) : failing_(failing), error_(error) {}
+    FailingWriteSteps(WriteStep failing, std::errc error) : Failing_(failing), Error_(error) {}
 
     std::error_code CreateNew(const std::filesystem::path& path) override;
     std::error_code Write(std::string_view bytes) override;
@@ -24,10 +24,10 @@ public:
                            const std::filesystem::path& to) override;
 
 private:
-    std::error_code Fail() const { return std::make_error_code(error_); }
+    std::error_code Fail() const { return std::make_error_code(Error_); }
 
-    WriteStep failing_;
-    std::errc error_;
+    WriteStep Failing_;
+    std::errc Error_;
 };
 
 }  // namespace kestrune::testing

@@ -5,7 +5,7 @@
 namespace kestrune::testing {
 
 std::string WriteGbkFile(const TempFolder& folder, std::string_view name, std::string_view text) {
-    return folder.write(name, TextToBytes(text));
+    return folder.Write(name, TextToBytes(text));
 }
 
 }  // namespace kestrune::testing

@@ -18,21 +18,21 @@ TempFolder::TempFolder() {
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary folder");
     }
-    path_ = pattern;
+    Path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
+    fs::permissions(Path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(Path_, ignored);
 }
 
-std::string TempFolder::file(std::string_view name) const {
-    return JoinPath(path_, name);
+std::string TempFolder::File(std::string_view name) const {
+    return JoinPath(Path_, name);
 }
 
-std::string TempFolder::write(std::string_view name, std::string_view bytes) const {
-    const std::string target = file(name);
+std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
+    const std::string target = File(name);
     std::ofstream out(PathFromText(target), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
@@ -41,9 +41,9 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
     return target;
 }
 
-std::vector<std::string> TempFolder::names() const {
+std::vector<std::string> TempFolder::Names() const {
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(PathFromText(path_))) {
+    for (const auto& entry : fs::directory_iterator(PathFromText(Path_))) {
         found.push_back(TextFromPath(entry.path().filename()));
     }
     std::sort(found.begin(), found.end());

@@ -15,19 +15,19 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     // The folder's path, without a trailing separator.
-    const std::string& path() const { return path_; }
+    const std::string& Path() const { return Path_; }
 
-    // path() + separator + name.
-    std::string file(std::string_view name) const;
+    // Path() + separator + name.
+    std::string File(std::string_view name) const;
 
     // Writes the bytes to `name` inside the folder and returns the file's path.
-    std::string write(std::string_view name, std::string_view bytes) const;
+    std::string Write(std::string_view name, std::string_view bytes) const;
 
     // The names of what the folder holds, sorted: to see that nothing was left behind.
-    std::vector<std::string> names() const;
+    std::vector<std::string> Names() const;
 
 private:
-    std::string path_;
+    std::string Path_;
 };
 
 // All bytes of a file; fails the calling test when the file cannot be read.

@@ -20,7 +20,7 @@ enum Row { kTown, kCave, kLost };
 
 struct MapFixture : WindowFixture {
     MapFixture() {
-        const std::string mapDir = Folder().path() + std::string(1, kPathSeparator);
+        const std::string mapDir = Folder().Path() + std::string(1, kPathSeparator);
         // A file name in other letter case, as servers have them.
         WriteMap("3.map", 700, 500, [](int x, int y) { return x < 10 && y < 10; });
         WriteMap("D021.MAP", 300, 200);

@@ -40,7 +40,7 @@ struct ServerFixture : WindowFixture {
     ServerFixture() {
         mapInfo = WriteGbkFile("MapInfo.txt", kMapInfo);
         monsters = WriteGbkFile("Monster.txt", kMonsters);
-        mapDir = Folder().path() + kSeparator;
+        mapDir = Folder().Path() + kSeparator;
         WriteSettings(mapInfo, monsters, mapDir);
         Open();
     }
@@ -130,7 +130,7 @@ private slots:
         ServerFixture fixture;
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MonsterList, 1);
-        const std::string missing = fixture.Folder().file("missing.txt");
+        const std::string missing = fixture.Folder().File("missing.txt");
         fixture.Dialogs.FileAnswers.push_back(missing);
         Click(controls.BrowseMonsterFileButton);
 

@@ -25,7 +25,7 @@ struct PlacementFixture : WindowFixture {
         northMap = WriteMap("N.MAP", 200, 150);
         WriteMap("K.MAP", 60, 40);
         WriteSettings(WriteGbkFile("MapInfo.txt", kMapInfo), WriteGbkFile("Monster.txt", "M;1\r\n"),
-                      Folder().path() + std::string(1, kPathSeparator));
+                      Folder().Path() + std::string(1, kPathSeparator));
         Open();
     }
 

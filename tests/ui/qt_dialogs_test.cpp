@@ -83,14 +83,14 @@ private slots:
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
             QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("(*.txt) (*.txt)")});
             QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
-            QCOMPARE(dialog.directory().absolutePath(), QString::fromStdString(folder.path()));
+            QCOMPARE(dialog.directory().absolutePath(), QString::fromStdString(folder.Path()));
             dialog.selectFile(QStringLiteral("刷怪"));
             static_cast<QDialog&>(dialog).accept();
         });
         QtDialogs dialogs;
         const std::optional<std::string> chosen =
-            dialogs.ShowFileDialog({folder.path(), FileDialogType::Save, "(*.txt)|*.txt|"});
-        QCOMPARE(chosen.value_or("cancelled"), folder.file("刷怪.txt"));
+            dialogs.ShowFileDialog({folder.Path(), FileDialogType::Save, "(*.txt)|*.txt|"});
+        QCOMPARE(chosen.value_or("cancelled"), folder.File("刷怪.txt"));
     }
 
     void aCancelledOpenDialogGivesNothing() {
@@ -101,7 +101,7 @@ private slots:
             dialog.reject();
         });
         QtDialogs dialogs;
-        QVERIFY(!dialogs.ShowFileDialog({folder.path(), FileDialogType::Open, "(*.txt)|*.txt|"}));
+        QVERIFY(!dialogs.ShowFileDialog({folder.Path(), FileDialogType::Open, "(*.txt)|*.txt|"}));
     }
 };
 

@@ -44,7 +44,7 @@ private slots:
         fixture.WriteMap("D021.MAP", 150, 120, [](int x, int) { return x > 100; });
         fixture.WriteSettings(fixture.WriteGbkFile("MapInfo.txt", kMapInfo),
                               fixture.WriteGbkFile("Monster.txt", kMonsters),
-                              fixture.Folder().path() + std::string(1, kPathSeparator));
+                              fixture.Folder().Path() + std::string(1, kPathSeparator));
         MainWindow& window = fixture.Open();
         WindowControls& controls = fixture.Controls();
         window.show();
@@ -66,7 +66,7 @@ private slots:
         PressCanvas(controls.MapCanvas, 40, 60);
 
         TempFolder targets;
-        const std::string path = targets.file("spawns.txt");
+        const std::string path = targets.File("spawns.txt");
         fixture.Dialogs.FileAnswers.push_back(path);
         Click(controls.SaveButton);
         std::string expected = ";[0 " + kBiqi + "]\r\n";

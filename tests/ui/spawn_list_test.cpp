@@ -32,7 +32,7 @@ struct SpawnListFixture : WindowFixture {
         WriteMap("0.MAP", 200, 150);
         WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"),
-                      Folder().path() + std::string(1, kPathSeparator));
+                      Folder().Path() + std::string(1, kPathSeparator));
         Open();
         ChooseItem(Controls().MapList, 0);
         ChooseItem(Controls().MonsterList, 0);
@@ -127,35 +127,35 @@ private slots:
         WindowControls& controls = fixture.Controls();
         fixture.TypeLine(QStringLiteral("手改"));
         Click(controls.BrowseMapInfoButton);  // an open picker uses the same dialog first
-        const std::string path = fixture.targets.file("spawns.txt");
+        const std::string path = fixture.targets.File("spawns.txt");
         fixture.SaveTo(path);
 
         QCOMPARE(fixture.Dialogs.FileRequests.size(), std::size_t{2});
         const FileDialogRequest& request = fixture.Dialogs.FileRequests.back();
-        QCOMPARE(request.InitialFolder, fixture.Folder().path());
+        QCOMPARE(request.InitialFolder, fixture.Folder().Path());
         QCOMPARE(request.Type, FileDialogType::Save);
         QCOMPARE(request.Filter, std::string("(*.txt)|*.txt|"));
         QCOMPARE(ReadBytes(path), kPlacedAndTypedBytes);
         QVERIFY(fixture.Dialogs.Messages.empty());
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void savingTwiceLeavesOnlyTheSecondContent() {
         SpawnListFixture fixture;
         WindowControls& controls = fixture.Controls();
-        const std::string path = fixture.targets.file("spawns.txt");
+        const std::string path = fixture.targets.File("spawns.txt");
         fixture.TypeLine(QStringLiteral("手改"));
         fixture.SaveTo(path);
         SetEditText(controls.SpawnList, "0 1 2 \xe9\xb8\xa1 3 4 5\r\n");  // "鸡" in UTF-8
         fixture.SaveTo(path);
 
         QCOMPARE(ReadBytes(path), std::string("0 1 2 \xbc\xa6 3 4 5\r\n"));
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void anEmptyListWritesAnEmptyFile() {
         SpawnListFixture fixture;
-        const std::string path = fixture.targets.write("spawns.txt", "old");
+        const std::string path = fixture.targets.Write("spawns.txt", "old");
         SetEditText(fixture.Controls().SpawnList, "");
         fixture.SaveTo(path);
         QVERIFY(FileExists(path));
@@ -164,11 +164,11 @@ private slots:
 
     void aCancelledSaveTouchesNothing() {
         SpawnListFixture fixture;
-        const std::string path = fixture.targets.write("spawns.txt", "old");
+        const std::string path = fixture.targets.Write("spawns.txt", "old");
         Click(fixture.Controls().SaveButton);
         QCOMPARE(fixture.Dialogs.QuestionCount(), std::size_t{1});
         QCOMPARE(ReadBytes(path), std::string("old"));
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     // The write's faults are tested on the writer; here one real fault and one
@@ -176,7 +176,7 @@ private slots:
     void aTargetThatIsAFolderSaysWhyAndKeepsTheList() {
         SpawnListFixture fixture;
         WindowControls& controls = fixture.Controls();
-        const std::string path = fixture.targets.file("spawns.txt");
+        const std::string path = fixture.targets.File("spawns.txt");
         std::filesystem::create_directory(path);
         const std::string list = EditText(controls.SpawnList);
         fixture.SaveTo(path);
@@ -184,7 +184,7 @@ private slots:
         CheckSaveFailedMessage(fixture.Dialogs, path, Reason(std::errc::is_a_directory));
         QCOMPARE(EditText(controls.SpawnList), list);
         QVERIFY(std::filesystem::is_directory(path));
-        QCOMPARE(fixture.targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 
     void aWriteThatFailsHalfWayLeavesTheOldFile() {
@@ -195,14 +195,14 @@ private slots:
         const std::string list = ";[0 Town]\r\n0 100 50 \xe9\xb8\xa1 10 10 8\r\n";
         SetEditText(controls.SpawnList, list);
         TempFolder targets;
-        const std::string path = targets.write("spawns.txt", "old");
+        const std::string path = targets.Write("spawns.txt", "old");
         fixture.Dialogs.FileAnswers.push_back(path);
         Click(controls.SaveButton);
 
         CheckSaveFailedMessage(fixture.Dialogs, path, Reason(std::errc::no_space_on_device));
         QCOMPARE(ReadBytes(path), std::string("old"));
         QCOMPARE(EditText(controls.SpawnList), list);
-        QCOMPARE(targets.names(), std::vector<std::string>{"spawns.txt"});
+        QCOMPARE(targets.Names(), std::vector<std::string>{"spawns.txt"});
     }
 };
 

@@ -35,6 +35,6 @@ Q_COREAPP_STARTUP_FUNCTION(CloseTheWindowOnceRunning)
 
 int main(int argc, char** argv) {
     const kestrune::testing::TempFolder folder;
-    const kestrune::ScopedProgramFolder programFolder(folder.path());
+    const kestrune::ScopedProgramFolder programFolder(folder.Path());
     return kestrune::StartUp(argc, argv);
 }

@@ -41,8 +41,8 @@ void MainWindow::OnSaveSpawnFile() {
     }
     // The file is replaced whole or not at all; a failure must not pass for a save.
     const WriteOutcome outcome = WriteWholeFile(*path, bytes, WriteSteps_);
-    if (!outcome.ok) {
-        Dialogs_.ShowMessage(SaveFailedText(*path, outcome.reason), MessageStyle::OkWarning,
+    if (!outcome.Ok) {
+        Dialogs_.ShowMessage(SaveFailedText(*path, outcome.Reason), MessageStyle::OkWarning,
                              kSaveFailedTitle);
     }
 }

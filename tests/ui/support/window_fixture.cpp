@@ -11,7 +11,7 @@
 
 namespace kestrune::testing {
 
-WindowFixture::WindowFixture() : ProgramFolder_(Folder_.path()) {}
+WindowFixture::WindowFixture() : ProgramFolder_(Folder_.Path()) {}
 
 WindowFixture::~WindowFixture() = default;
 
@@ -34,13 +34,13 @@ void WindowFixture::WriteSettings(std::string_view mapInfoFile, std::string_view
 }
 
 std::string WindowFixture::WriteGbkFile(std::string_view name, std::string_view text) {
-    return Folder_.write(name, TextToBytes(text));
+    return Folder_.Write(name, TextToBytes(text));
 }
 
 std::string WindowFixture::WriteMap(std::string_view name, int width, int height,
                                     const std::function<bool(int x, int y)>& blocked) {
     const auto open = [](int, int) { return false; };
-    return Folder_.write(
+    return Folder_.Write(
         name, tools::MapFileBytes(static_cast<std::uint16_t>(width),
                                   static_cast<std::uint16_t>(height), blocked ? blocked : open));
 }

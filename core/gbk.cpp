@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "core/utf16.h"
+
 namespace kestrune {
 
 namespace {
@@ -14,6 +16,8 @@ constexpr const char* kProgramCharset = "UTF-8";
 constexpr std::string_view kDecodeReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view kEncodeReplacement = "?";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr const char* kUtf32 = "UTF-32LE";
 constexpr std::string_view kUtf32Replacement{"\xFD\xFF\x00\x00", 4};  // U+FFFD
 
@@ -82,6 +86,12 @@ std::string BytesToText(std::string_view bytes) {
 }
 
 std::string DecodeTextFile(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LittleEndianMark)) {
+        return Utf16ToText(bytes.substr(kUtf16LittleEndianMark.size()), ByteOrder::LittleEndian);
+    }
+    if (bytes.starts_with(kUtf16BigEndianMark)) {
+        return Utf16ToText(bytes.substr(kUtf16BigEndianMark.size()), ByteOrder::BigEndian);
+    }
     const bool marked = bytes.starts_with(kUtf8ByteOrderMark);
     if (marked) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
@@ -89,6 +99,11 @@ std::string DecodeTextFile(std::string_view bytes) {
     bool wellFormed = false;
     std::string text = DecodeUtf8(bytes, wellFormed);
     return marked || wellFormed ? text : BytesToText(bytes);
+}
+
+bool StartsWithByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with(kUtf8ByteOrderMark) || bytes.starts_with(kUtf16LittleEndianMark) ||
+           bytes.starts_with(kUtf16BigEndianMark);
 }
 
 std::string TextToBytes(std::string_view text) {

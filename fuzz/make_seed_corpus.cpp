@@ -114,6 +114,10 @@ std::vector<Seed> ListSeeds() {
         {"mapinfo_utf8_bom", "\xEF\xBB\xBF" + JoinLines(kMapInfoLines, "\r\n")},
         {"monsters_crlf", TextToBytes(JoinLines(kMonsterLines, "\r\n"))},
         {"monsters_cr", TextToBytes(JoinLines(kMonsterLines, "\r"))},
+        {"monsters_utf16le", std::string("\xFF\xFE;\0\xD4\x6B\r\0\n\0\0\0\x3D\xD8", 14)},
+        {"mapinfo_utf16be", std::string("\xFE\xFF\0[\0"
+                                        "0\0 \x6B\xD4\0]\0\n\xDC\x00",
+                                        16)},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -108,6 +109,22 @@ bool StartsWithByteOrderMark(std::string_view bytes) {
 
 std::string TextToBytes(std::string_view text) {
     return Converter(kFileCharset, kProgramCharset).Convert(text, kEncodeReplacement);
+}
+
+struct FileByteCounter::Encoder {
+    Converter ToFile{kFileCharset, kProgramCharset};
+};
+
+FileByteCounter::FileByteCounter() : Encoder_(std::make_unique<Encoder>()) {}
+
+FileByteCounter::~FileByteCounter() = default;
+
+std::size_t FileByteCounter::Count(std::string_view text) {
+    // ASCII takes one byte in both forms.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return text.size();
+    }
+    return Encoder_->ToFile.Convert(text, kEncodeReplacement).size();
 }
 
 }  // namespace kestrune

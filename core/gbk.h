@@ -4,6 +4,8 @@
 // bytes and can still hold any character that GBK lacks.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,5 +32,21 @@ bool StartsWithByteOrderMark(std::string_view bytes);
 // Encodes UTF-8 text to file bytes, without terminator or byte-order mark.
 // Each byte of a malformed UTF-8 sequence becomes "?".
 std::string TextToBytes(std::string_view text);
+
+// Counts the bytes that texts take in the server's files, as TextToBytes gives them.
+// It keeps one converter open, so that counting many short texts stays cheap.
+class FileByteCounter {
+public:
+    FileByteCounter();
+    ~FileByteCounter();
+    FileByteCounter(const FileByteCounter&) = delete;
+    FileByteCounter& operator=(const FileByteCounter&) = delete;
+
+    std::size_t Count(std::string_view text);
+
+private:
+    struct Encoder;
+    std::unique_ptr<Encoder> Encoder_;
+};
 
 }  // namespace kestrune

@@ -46,11 +46,19 @@ const Rule& RuleOf(ProblemCode code) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted = "\"";
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 std::string Cell(std::int64_t x, std::int64_t y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string cell = "(";
+    cell += std::to_string(x);
+    cell += ", ";
+    cell += std::to_string(y);
+    cell += ')';
+    return cell;
 }
 
 std::string CodePoint(char32_t code) {

@@ -27,7 +27,9 @@ uchar Shade(const MapWalls& walls, std::int32_t x, std::int32_t y, ServerWalls s
 std::optional<QImage> MapPicture(const MapWalls& walls, ServerWalls serverWalls, int zoom) {
     const std::int64_t width = std::int64_t{walls.Width()} * zoom;
     const std::int64_t height = std::int64_t{walls.Height()} * zoom;
-    if (zoom < 1 || (width + 3) / 4 * 4 * height > kLargestPicture) {
+    // Each side first, so that the byte count cannot overflow.
+    if (zoom < 1 || width > kLargestPicture || height > kLargestPicture ||
+        (width + 3) / 4 * 4 * height > kLargestPicture) {
         return std::nullopt;
     }
     QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_Grayscale8);

@@ -6,16 +6,16 @@ namespace kestrune::cli {
 
 namespace {
 
-const OptionSpec* FindOption(std::span<const OptionSpec> options, std::string_view name) {
+const KnownOption* FindOption(std::span<const KnownOption> options, std::string_view name) {
     const auto found =
-        std::ranges::find_if(options, [&](const OptionSpec& spec) { return spec.Name == name; });
+        std::ranges::find_if(options, [&](const KnownOption& known) { return known.Name == name; });
     return found == options.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
 CommandArguments ParseArguments(std::span<const std::string> arguments,
-                                std::span<const OptionSpec> options) {
+                                std::span<const KnownOption> options) {
     CommandArguments parsed;
     bool operandsOnly = false;
     for (std::size_t i = 0; i < arguments.size() && parsed.Error.empty(); ++i) {
@@ -30,11 +30,11 @@ CommandArguments ParseArguments(std::span<const std::string> arguments,
             const std::string_view text = std::string_view(argument).substr(2);
             const std::size_t equals = text.find('=');
             const std::string name(text.substr(0, equals));
-            const OptionSpec* spec =
+            const KnownOption* known =
                 argument.starts_with("--") ? FindOption(options, name) : nullptr;
-            if (!spec) {
+            if (!known) {
                 parsed.Error = "unknown option '" + argument + "'";
-            } else if (!spec->TakesValue) {
+            } else if (!known->TakesValue) {
                 if (equals != std::string_view::npos) {
                     parsed.Error = "option '--" + name + "' takes no value";
                 }

@@ -11,7 +11,7 @@
 
 namespace kestrune::cli {
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view Name;  // without the leading "--"
     bool TakesValue = false;
 };
@@ -25,6 +25,6 @@ struct CommandArguments {
 
 // Reads the arguments after the command's name. A repeated option keeps its last value.
 CommandArguments ParseArguments(std::span<const std::string> arguments,
-                                std::span<const OptionSpec> options);
+                                std::span<const KnownOption> options);
 
 }  // namespace kestrune::cli

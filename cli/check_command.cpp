@@ -38,7 +38,7 @@ Exit status:
   2  an input cannot be read, or the arguments are wrong
 )";
 
-constexpr OptionSpec kOptions[] = {{"mapinfo", true}, {"monsters", true}, {"maps", true}};
+constexpr KnownOption kOptions[] = {{"mapinfo", true}, {"monsters", true}, {"maps", true}};
 
 // The option's value, or the setting stored under `key` when the option is not given.
 std::string PathOf(const CommandArguments& arguments, std::string_view option,

@@ -32,7 +32,7 @@ Exit status:
   2  the map file cannot be read or is no map, or the arguments are wrong
 )";
 
-constexpr OptionSpec kOptions[] = {{"zoom", true}, {"server-walls", false}};
+constexpr KnownOption kOptions[] = {{"zoom", true}, {"server-walls", false}};
 
 }  // namespace
 

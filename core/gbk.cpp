@@ -2,8 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+
+#include "utf16.h"
 
 namespace kestrune {
 
@@ -14,6 +17,8 @@ constexpr const char* kProgramCharset = "UTF-8";
 constexpr std::string_view kDecodeReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view kEncodeReplacement = "?";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr const char* kUtf32 = "UTF-32LE";
 constexpr std::string_view kUtf32Replacement{"\xFD\xFF\x00\x00", 4};  // U+FFFD
 
@@ -82,6 +87,12 @@ std::string BytesToText(std::string_view bytes) {
 }
 
 std::string DecodeTextFile(std::string_view bytes) {
+    if (bytes.starts_with(kUtf16LittleEndianMark)) {
+        return Utf16ToText(bytes.substr(kUtf16LittleEndianMark.size()), ByteOrder::LittleEndian);
+    }
+    if (bytes.starts_with(kUtf16BigEndianMark)) {
+        return Utf16ToText(bytes.substr(kUtf16BigEndianMark.size()), ByteOrder::BigEndian);
+    }
     const bool marked = bytes.starts_with(kUtf8ByteOrderMark);
     if (marked) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
@@ -91,8 +102,29 @@ std::string DecodeTextFile(std::string_view bytes) {
     return marked || wellFormed ? text : BytesToText(bytes);
 }
 
+bool StartsWithByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with(kUtf8ByteOrderMark) || bytes.starts_with(kUtf16LittleEndianMark) ||
+           bytes.starts_with(kUtf16BigEndianMark);
+}
+
 std::string TextToBytes(std::string_view text) {
     return Converter(kFileCharset, kProgramCharset).Convert(text, kEncodeReplacement);
+}
+
+struct FileByteCounter::Encoder {
+    Converter ToFile{kFileCharset, kProgramCharset};
+};
+
+FileByteCounter::FileByteCounter() : Encoder_(std::make_unique<Encoder>()) {}
+
+FileByteCounter::~FileByteCounter() = default;
+
+std::size_t FileByteCounter::Count(std::string_view text) {
+    // ASCII takes one byte in both forms.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return text.size();
+    }
+    return Encoder_->ToFile.Convert(text, kEncodeReplacement).size();
 }
 
 }  // namespace kestrune

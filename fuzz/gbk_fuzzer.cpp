@@ -1,6 +1,6 @@
 // The GBK converter on any bytes, in both directions: decoding gives
 // well-formed text, and text that went through a file once comes back the
-// same from every further round trip. Whole files may be UTF-8 instead.
+// same from every further round trip. Whole files may be UTF-8 or UTF-16 instead.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/gbk.h"
+#include "core/utf16.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -41,7 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(IsValidUtf8(fileText), "a decoded file is well-formed");
     const bool marked = bytes.starts_with(kByteOrderMark);
     const std::string_view content = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
-    if (IsValidUtf8(content)) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        const auto order =
+            bytes[0] == '\xFF' ? kestrune::ByteOrder::LittleEndian : kestrune::ByteOrder::BigEndian;
+        Require(fileText == kestrune::Utf16ToText(bytes.substr(2), order),
+                "a file with a UTF-16 mark reads as UTF-16");
+    } else if (IsValidUtf8(content)) {
         Require(fileText == content, "a UTF-8 file reads as it stands, without its mark");
     } else if (marked) {
         Require(fileText.find(kReplacement) != std::string::npos, "bad UTF-8 is marked");

@@ -46,7 +46,7 @@ struct Server {
 
     ServerData Data() const {
         ServerData data;
-        data.SetMaps(MapItems, Folder.path() + kPathSeparator);
+        data.SetMaps(MapItems, Folder.Path() + kPathSeparator);
         data.SetMonsters(kMonsters);
         return data;
     }

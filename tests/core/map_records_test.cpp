@@ -209,7 +209,7 @@ TEST(MapWalls, AHugeClaimIsRejectedWithoutAllocatingForIt) {
     file[28] = 6;
     const tools::AllocationMeter meter;
     EXPECT_FALSE(MapWallsFromBytes(file));
-    EXPECT_LT(meter.peakBytes(), 1024u);
+    EXPECT_LT(meter.PeakBytes(), 1024u);
 }
 
 }  // namespace

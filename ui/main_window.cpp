@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QShortcut>
 
 #include "ui/toolkit/fonts.h"
 
@@ -67,6 +68,9 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     BuildSpawnFile();
     BuildAreaTool();
     BuildStatusBar();
+    Overlay_ = new SpawnOverlay(*SpawnList_->document(), this);
+    MapCanvas_->SetOverlayPainter(
+        [this](QPainter& painter, const QRect& visible) { Overlay_->Paint(painter, visible); });
     WireEvents();
     LoadSettingsAndLists();
 }
@@ -90,6 +94,10 @@ void MainWindow::BuildMapView() {
     colours.setColor(QPalette::Window, QColor(200, 240, 200));
     PointerLabel_->setPalette(colours);
     PointerLabel_->setAutoFillBackground(true);
+    // Also over the frame's lower edge, left of the pointer position.
+    OnlyChosenMonster_ = Place(new QCheckBox(QStringLiteral("只显示所选怪物"), this),
+                               "onlyChosenMonster", 10, 431, 120, 16);
+    OnlyChosenMonster_->setAutoFillBackground(true);
 }
 
 void MainWindow::BuildLists() {
@@ -176,10 +184,26 @@ void MainWindow::WireEvents() {
     }
     connect(VerticalScroll_, &QScrollBar::valueChanged, this, [this] { OnVScroll(); });
     connect(HorizontalScroll_, &QScrollBar::valueChanged, this, [this] { OnHScroll(); });
-    connect(MapCanvas_, &Canvas::LeftButtonPressed, this,
-            [this](int x, int y) { OnCanvasMouseDown(x, y); });
+    connect(MapCanvas_, &Canvas::LeftButtonPressed, this, [this](int x, int y, int keys) {
+        OnCanvasMouseDown(x, y, Qt::KeyboardModifiers(keys));
+    });
     connect(MapCanvas_, &Canvas::PointerMoved, this,
             [this](int x, int y) { OnCanvasMouseMove(x, y); });
+    connect(MapCanvas_, &Canvas::RightButtonPressed, this, &MainWindow::OnCanvasRightButton);
+    connect(MapCanvas_, &Canvas::ShiftDragged, this, &MainWindow::OnSpawnDragged);
+    connect(Overlay_, &SpawnOverlay::Changed, this, &MainWindow::OnSpawnsChanged);
+    connect(SpawnList_, &QPlainTextEdit::cursorPositionChanged, this,
+            &MainWindow::OnListCursorMoved);
+    connect(OnlyChosenMonster_, &QCheckBox::toggled, this, &MainWindow::OnOnlyChosenMonsterToggled);
+    // Undo and redo from anywhere in the window; the list box takes its own keys
+    // when it has the focus.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated,
+            SpawnList_, &QPlainTextEdit::undo);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, SpawnList_,
+                &QPlainTextEdit::redo);
+    }
 }
 
 }  // namespace kestrune

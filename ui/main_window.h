@@ -4,12 +4,14 @@
 // its Qt object name (given in the comment at its member).
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "core/editing_session.h"
 #include "core/files.h"
+#include "ui/spawn_overlay.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/number_field.h"
@@ -57,11 +60,21 @@ private:
     void OnCanvasMouseMove(std::int32_t x, std::int32_t y);
 
     // Placement and the area tool (placement.cpp).
-    void OnCanvasMouseDown(std::int32_t x, std::int32_t y);
+    void OnCanvasMouseDown(std::int32_t x, std::int32_t y, Qt::KeyboardModifiers keys);
     void OnDrawArea();
     void OnCornerSpin(NumberField& field, int step);
     void DrawRangeSquare(double cx, double cy);
-    std::string MarkerCaption() const;
+
+    // The list's spawns on the map: editing them there, and following the list
+    // (spawns_on_map.cpp).
+    void OnSpawnsChanged();
+    void OnCanvasRightButton(std::int32_t x, std::int32_t y, QPoint screenPosition);
+    void OnSpawnDragged(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
+    void OnListCursorMoved();
+    void OnOnlyChosenMonsterToggled();
+    void ShowLineInList(const QTextBlock& line);
+    void ChooseMapOf(const SpawnMark& mark);
+    void ScrollToCell(std::int32_t x, std::int32_t y);
 
     // The spawn list commands (spawn_list.cpp).
     void OnClearSpawnFile();
@@ -70,6 +83,8 @@ private:
     Dialogs& Dialogs_;
     FileWriteSteps& WriteSteps_;
     EditingSession Session_;
+    SpawnOverlay* Overlay_ = nullptr;
+    int CursorLine_ = -1;  // the list line the text cursor was last seen on
 
     // The map view.
     QFrame* Viewport_ = nullptr;              // 外形框1
@@ -77,6 +92,7 @@ private:
     QScrollBar* VerticalScroll_ = nullptr;    // 纵向滚动条1
     QScrollBar* HorizontalScroll_ = nullptr;  // 横向滚动条1
     QLabel* PointerLabel_ = nullptr;          // 标签7
+    QCheckBox* OnlyChosenMonster_ = nullptr;
 
     // The map list and the monster list.
     QListWidget* MapList_ = nullptr;      // 列表框2

@@ -31,6 +31,7 @@ void MainWindow::OnMapSelected() {
                      TruncateToInt32(double(MapCanvas_->width()) - double(Viewport_->width())));
 
     Session_.ShowMap(item, entry);
+    Overlay_->ShowMap(entry.MapName);
     setWindowTitle(QtText("刷怪配置       " + item + "       (" +
                           NumberToText(MapCanvas_->width()) + ":" +
                           NumberToText(MapCanvas_->height()) + ")"));
@@ -47,6 +48,7 @@ void MainWindow::OnHScroll() {
 
 void MainWindow::OnCanvasMouseMove(std::int32_t x, std::int32_t y) {
     PointerLabel_->setText(QtText(NumberToText(x) + " " + NumberToText(y)));
+    Overlay_->SetHovered(Overlay_->SpawnAt(x, y));
 }
 
 }  // namespace kestrune

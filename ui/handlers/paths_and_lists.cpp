@@ -46,6 +46,7 @@ void MainWindow::LoadSettingsAndLists() {
 
 void MainWindow::OnMonsterSelected() {
     Session_.ChooseMonster(ItemText(*MonsterList_));
+    OnOnlyChosenMonsterToggled();
 }
 
 void MainWindow::OnBrowseMapInfo() {

@@ -3,20 +3,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 
-#include "ui/toolkit/fonts.h"
-#include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/mark_painting.h"
 
 namespace kestrune {
 
 namespace {
-
-// The canvas's two preset colours: the pen and the text background are purple,
-// the text is yellow, so marks read on white (passable) and black (blocked) cells.
-const QColor kPurple(128, 0, 128);
-const QColor kYellow(255, 255, 0);
 
 QPoint CellAt(const QMouseEvent& event) {
     // Logical pixels are cells, also on a scaled screen; a fraction belongs to its cell.
@@ -26,8 +19,7 @@ QPoint CellAt(const QMouseEvent& event) {
 
 }  // namespace
 
-Canvas::Canvas(QWidget* parent)
-    : QWidget(parent), Background_(palette().color(QPalette::Window)), Font_(CanvasFont()) {
+Canvas::Canvas(QWidget* parent) : QWidget(parent), Background_(palette().color(QPalette::Window)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -63,20 +55,8 @@ void Canvas::DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t rig
     if (Picture_.isNull()) {
         return;
     }
-    // Corners far outside are brought to just outside the picture: what shows is the same.
-    const auto [x1, x2] = std::minmax(
-        {std::clamp(left, -1, Picture_.width()), std::clamp(right, -1, Picture_.width())});
-    const auto [y1, y2] = std::minmax(
-        {std::clamp(top, -1, Picture_.height()), std::clamp(bottom, -1, Picture_.height())});
     QPainter painter(&Picture_);
-    painter.setPen(kPurple);
-    painter.setBrush(Qt::NoBrush);
-    if (x1 == x2 && y1 == y2) {
-        painter.drawPoint(x1, y1);  // the square of range 0
-    } else {
-        // The integer form covers columns x1..x2 and rows y1..y2.
-        painter.drawRect(x1, y1, x2 - x1, y2 - y1);
-    }
+    PaintRectangle(painter, kMarkPurple, left, top, right, bottom, Picture_.rect());
     update();
 }
 
@@ -84,15 +64,13 @@ void Canvas::WriteTextAt(std::int32_t x, std::int32_t y, std::string_view text) 
     if (Picture_.isNull()) {
         return;
     }
-    QString lines = QtText(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QPainter painter(&Picture_);
-    painter.setFont(Font_);
-    painter.setPen(kYellow);
-    painter.setBackground(kPurple);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.drawText(QRectF(x, y, Picture_.width(), Picture_.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, lines);
+    PaintCaption(painter, x, y, text);
+    update();
+}
+
+void Canvas::SetOverlayPainter(OverlayPainter paintOverlay) {
+    PaintOverlay_ = std::move(paintOverlay);
     update();
 }
 
@@ -100,12 +78,30 @@ void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Background_);
     painter.drawImage(0, 0, Picture_);
+    if (PaintOverlay_) {
+        painter.setClipRect(event->rect());
+        PaintOverlay_(painter, event->rect());
+    }
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint cell = CellAt(*event);
     if (event->button() == Qt::LeftButton) {
-        const QPoint cell = CellAt(*event);
+        DragStart_ = cell;
         emit LeftButtonPressed(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
+    } else if (event->button() == Qt::RightButton) {
+        emit RightButtonPressed(cell.x(), cell.y(), event->globalPosition().toPoint());
+    }
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && DragStart_) {
+        const QPoint from = *DragStart_;
+        DragStart_.reset();
+        const QPoint to = CellAt(*event);
+        if (to != from && event->modifiers().testFlag(Qt::ShiftModifier)) {
+            emit ShiftDragged(from.x(), from.y(), to.x(), to.y());
+        }
     }
 }
 

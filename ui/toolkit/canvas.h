@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace kestrune {
@@ -34,22 +36,32 @@ public:
 
     const QImage& Picture() const { return Picture_; }
 
+    // Paints over the picture on every repaint, within the part being repainted;
+    // what it paints never becomes part of the picture.
+    using OverlayPainter = std::function<void(QPainter& painter, const QRect& visible)>;
+    void SetOverlayPainter(OverlayPainter paintOverlay);
+
 signals:
     // Positions in canvas pixels from the top-left corner; keys are the modifier keys.
     void LeftButtonPressed(int x, int y, int keys);
     void PointerMoved(int x, int y, int keys);
+    void RightButtonPressed(int x, int y, QPoint globalPosition);
+    // The left button went down on one cell and up on another with Shift held.
+    void ShiftDragged(int fromX, int fromY, int toX, int toY);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage BlankPicture(int width, int height) const;
 
     QImage Picture_;
     QColor Background_;
-    QFont Font_;
+    OverlayPainter PaintOverlay_;
+    std::optional<QPoint> DragStart_;
 };
 
 }  // namespace kestrune

@@ -1,0 +1,59 @@
+#include "spawn_marks.h"
+
+#include "numbers.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::string_view kCounterWord = "只";
+
+}  // namespace
+
+std::optional<SpawnMark> ReadSpawnMark(std::string_view line) {
+    const SpawnLine parsed = ParseSpawnLine(line);
+    if (parsed.Kind != SpawnLineKind::Spawn || !parsed.Has(SpawnField::Time)) {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> x = WholeNumber(parsed.Text(line, SpawnField::X));
+    const std::optional<std::int32_t> y = WholeNumber(parsed.Text(line, SpawnField::Y));
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    SpawnMark mark;
+    mark.Map = parsed.Text(line, SpawnField::Map);
+    mark.X = *x;
+    mark.Y = *y;
+    mark.Monster = parsed.Text(line, SpawnField::Monster);
+    mark.Range = TextToNumber(parsed.Text(line, SpawnField::Range));
+    mark.CountText = parsed.Text(line, SpawnField::Count);
+    mark.Count = TruncateToInt32(TextToNumber(mark.CountText));
+    mark.XSpan = parsed.Fields[static_cast<std::size_t>(SpawnField::X)];
+    mark.YSpan = parsed.Fields[static_cast<std::size_t>(SpawnField::Y)];
+    return mark;
+}
+
+SquareCorners RangeSquare(double cx, double cy, double range) {
+    const double reach = range * 2;
+    return {TruncateToInt32(cx - reach), TruncateToInt32(cy - reach), TruncateToInt32(cx + reach),
+            TruncateToInt32(cy + reach)};
+}
+
+std::string MarkerCaption(std::string_view monster, std::string_view countText) {
+    std::string caption(monster);
+    caption += "\r\n";
+    caption += countText;
+    caption += kCounterWord;
+    return caption;
+}
+
+std::string MoveSpawnLine(std::string_view line, const SpawnMark& mark, std::int32_t x,
+                          std::int32_t y) {
+    // y stands after x, so it is replaced first and x's offset stays valid.
+    std::string moved(line);
+    moved.replace(mark.YSpan.Offset, mark.YSpan.Length, NumberToText(y));
+    moved.replace(mark.XSpan.Offset, mark.XSpan.Length, NumberToText(x));
+    return moved;
+}
+
+}  // namespace kestrune

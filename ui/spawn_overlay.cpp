@@ -1,0 +1,206 @@
+#include "ui/spawn_overlay.h"
+
+#include <QTextBlockUserData>
+#include <algorithm>
+#include <limits>
+
+#include "core/numbers.h"
+#include "ui/toolkit/mark_painting.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace kestrune {
+
+// The spawn read from a line, kept with the line: the document deletes it with the
+// line, and it then leaves the shown map.
+struct SpawnOverlay::LineSpawn : QTextBlockUserData {
+    SpawnOverlay* Owner = nullptr;
+    std::optional<SpawnMark> Mark;
+
+    ~LineSpawn() override {
+        if (Owner != nullptr) {
+            Owner->Forget(this);
+        }
+    }
+};
+
+namespace {
+
+const std::optional<SpawnMark> kNoMark;
+
+// The cells a spawn's square covers, corners in order.
+QRect SquareOf(const SpawnMark& mark) {
+    const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
+    return QRect(
+        QPoint(std::min(corners.Left, corners.Right), std::min(corners.Top, corners.Bottom)),
+        QPoint(std::max(corners.Left, corners.Right), std::max(corners.Top, corners.Bottom)));
+}
+
+// Where a caption may reach: two lines of small text from (x − 10, y − 10).
+QRect CaptionAreaOf(const SpawnMark& mark) {
+    return QRect(mark.X - 10, mark.Y - 10, 160, 24);
+}
+
+}  // namespace
+
+SpawnOverlay::SpawnOverlay(QTextDocument& list, QObject* parent) : QObject(parent), List_(&list) {
+    connect(&list, &QTextDocument::contentsChange, this, &SpawnOverlay::OnContentsChange);
+    for (QTextBlock line = list.begin(); line.isValid(); line = line.next()) {
+        Read(line);
+    }
+}
+
+SpawnOverlay::~SpawnOverlay() {
+    if (List_ == nullptr) {
+        return;
+    }
+    for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
+        if (auto* spawn = static_cast<LineSpawn*>(line.userData())) {
+            spawn->Owner = nullptr;
+        }
+    }
+}
+
+void SpawnOverlay::OnContentsChange(int position, int /*removed*/, int added) {
+    // Lines that went are forgotten as the document deletes them; the lines that
+    // now hold the changed text are read again.
+    const QTextBlock last = List_->findBlock(position + added);
+    for (QTextBlock line = List_->findBlock(position); line.isValid(); line = line.next()) {
+        Read(line);
+        if (line == last) {
+            break;
+        }
+    }
+    emit Changed();
+}
+
+void SpawnOverlay::Read(QTextBlock line) {
+    auto* spawn = new LineSpawn;
+    spawn->Owner = this;
+    spawn->Mark = ReadSpawnMark(TextFromQt(line.text()));
+    line.setUserData(spawn);  // deletes the line's previous spawn, which forgets itself
+    if (spawn->Mark && IsShown(*spawn->Mark)) {
+        Shown_.insert(spawn);
+        Sum_ += spawn->Mark->Count;
+    }
+}
+
+void SpawnOverlay::Forget(const LineSpawn* spawn) {
+    if (Shown_.erase(spawn) != 0) {
+        Sum_ -= spawn->Mark->Count;
+    }
+    if (Hovered_ == spawn) {
+        Hovered_ = nullptr;
+    }
+    if (Current_ == spawn) {
+        Current_ = nullptr;
+    }
+}
+
+bool SpawnOverlay::IsShown(const SpawnMark& mark) const {
+    return !MapName_.empty() && SameMapName(mark.Map, MapName_);
+}
+
+bool SpawnOverlay::IsPainted(const SpawnMark& mark) const {
+    return !Monster_ || mark.Monster == *Monster_;
+}
+
+void SpawnOverlay::Collect() {
+    Shown_.clear();
+    Sum_ = 0;
+    for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
+        const auto* spawn = static_cast<const LineSpawn*>(line.userData());
+        if (spawn != nullptr && spawn->Mark && IsShown(*spawn->Mark)) {
+            Shown_.insert(spawn);
+            Sum_ += spawn->Mark->Count;
+        }
+    }
+    emit Changed();
+}
+
+void SpawnOverlay::ShowMap(std::string_view mapName) {
+    MapName_ = mapName;
+    Collect();
+}
+
+void SpawnOverlay::ShowOnlyMonster(std::optional<std::string> monster) {
+    Monster_ = std::move(monster);
+    emit Changed();
+}
+
+std::int32_t SpawnOverlay::Total() const {
+    return TruncateToInt32(static_cast<double>(Sum_));
+}
+
+const std::optional<SpawnMark>& SpawnOverlay::MarkOf(const QTextBlock& line) const {
+    const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
+    return spawn != nullptr ? spawn->Mark : kNoMark;
+}
+
+QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
+    const LineSpawn* best = nullptr;
+    qint64 bestArea = std::numeric_limits<qint64>::max();
+    for (const LineSpawn* spawn : Shown_) {
+        if (!IsPainted(*spawn->Mark)) {
+            continue;
+        }
+        const QRect square = SquareOf(*spawn->Mark);
+        const qint64 area = qint64(square.width()) * square.height();
+        if (square.contains(x, y) && area < bestArea) {
+            best = spawn;
+            bestArea = area;
+        }
+    }
+    if (best == nullptr) {
+        return {};
+    }
+    for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
+        if (line.userData() == best) {
+            return line;
+        }
+    }
+    return {};
+}
+
+void SpawnOverlay::SetHovered(const QTextBlock& line) {
+    const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
+    if (spawn != Hovered_) {
+        Hovered_ = spawn;
+        emit Changed();
+    }
+}
+
+void SpawnOverlay::SetCurrent(const QTextBlock& line) {
+    const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
+    if (spawn != Current_) {
+        Current_ = spawn;
+        emit Changed();
+    }
+}
+
+void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
+    const QRect bounds(0, 0, painter.device()->width(), painter.device()->height());
+    const auto paint = [&](const LineSpawn* spawn, const QColor& pen) {
+        const SpawnMark& mark = *spawn->Mark;
+        if (!IsPainted(mark) || !(SquareOf(mark) | CaptionAreaOf(mark)).intersects(visible)) {
+            return;
+        }
+        const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
+        PaintRectangle(painter, pen, corners.Left, corners.Top, corners.Right, corners.Bottom,
+                       bounds);
+        PaintCaption(painter, mark.X - 10, mark.Y - 10,
+                     MarkerCaption(mark.Monster, mark.CountText));
+    };
+    for (const LineSpawn* spawn : Shown_) {
+        if (spawn != Hovered_ && spawn != Current_) {
+            paint(spawn, kMarkPurple);
+        }
+    }
+    // The highlighted spawns last, so that no other square covers them.
+    for (const LineSpawn* spawn : {Current_, Hovered_}) {
+        if (spawn != nullptr && Shown_.count(spawn) != 0) {
+            paint(spawn, kMarkHighlight);
+        }
+    }
+}
+
+}  // namespace kestrune

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/files.h"
-#include "tests/ui/support/window_fixture.h"
+#include "tests/ui/support/painted_marks.h"
+#include "tests/ui/support/two_maps_window.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -11,31 +12,9 @@ using namespace kestrune::testing;
 
 namespace {
 
-constexpr std::string_view kMapInfo = "[N 北原]\r\n[K 南谷]\r\n";
-enum Row { kNorth, kSouth };
-
-const QRgb kPurple = qRgb(128, 0, 128);
-const QRgb kWhite = qRgb(255, 255, 255);
-
-// A window over two all-passable maps and the monster "M", as it opens.
-struct PlacementFixture : WindowFixture {
-    std::string northMap;
-
-    PlacementFixture() {
-        northMap = WriteMap("N.MAP", 200, 150);
-        WriteMap("K.MAP", 60, 40);
-        WriteSettings(WriteGbkFile("MapInfo.txt", kMapInfo), WriteGbkFile("Monster.txt", "M;1\r\n"),
-                      Folder().Path() + std::string(1, kPathSeparator));
-        Open();
-    }
-
-    // Shows the map item "[N 北原]" and chooses the monster "M".
-    MainWindow& Ready() {
-        ChooseItem(Controls().MapList, kNorth);
-        ChooseItem(Controls().MonsterList, 0);
-        return Window();
-    }
-};
+using PlacementFixture = TwoMapsWindow;
+constexpr auto kNorth = TwoMapsWindow::kNorth;
+constexpr auto kSouth = TwoMapsWindow::kSouth;
 
 // The smallest rectangle holding every pixel in which the two pictures differ.
 QRect DifferingArea(const QImage& picture, const QImage& other) {
@@ -48,57 +27,6 @@ QRect DifferingArea(const QImage& picture, const QImage& other) {
         }
     }
     return area;
-}
-
-// left, top, right and bottom as a QRect's two corners, kept as given (also swapped).
-QRect Corners(int left, int top, int right, int bottom) {
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// The outline from corner to corner is drawn: each of its corners that lies on the
-// picture is purple, and the cell diagonally outside it is still white (unless the
-// caption covers it).
-// The cells from corner to corner, whichever way round the corners come (QRect's own
-// normalized() is off by one for swapped corners).
-QRect Square(const QRect& corners) {
-    return QRect(QPoint(std::min(corners.left(), corners.right()),
-                        std::min(corners.top(), corners.bottom())),
-                 QPoint(std::max(corners.left(), corners.right()),
-                        std::max(corners.top(), corners.bottom())));
-}
-
-void CheckOutline(const QImage& picture, const QRect& corners, const QRect& caption = {}) {
-    const QRect square = Square(corners);
-    const QPoint outward[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    const QPoint corner[] = {square.topLeft(), square.topRight(), square.bottomLeft(),
-                             square.bottomRight()};
-    for (int i = 0; i < 4; ++i) {
-        if (picture.rect().contains(corner[i])) {
-            QCOMPARE(picture.pixel(corner[i]), kPurple);
-        }
-        const QPoint outside = corner[i] + outward[i];
-        if (picture.rect().contains(outside) && !caption.contains(outside)) {
-            QCOMPARE(picture.pixel(outside), kWhite);
-        }
-    }
-}
-
-// Where a caption written at `at` may reach: two lines of 9-pixel text.
-QRect CaptionArea(QPoint at) {
-    return QRect(at, QSize(60, 24));
-}
-
-// Every pixel of the rectangle that is not white.
-QRect PaintedWithin(const QImage& picture, const QRect& area) {
-    QRect painted;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (picture.pixel(x, y) != kWhite) {
-                painted |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return painted;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/map_entry.h"
+#include "core/numbers.h"
 #include "core/spawn_lines.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/edit_box.h"
@@ -53,8 +54,11 @@ void MainWindow::OnSpawnDragged(std::int32_t fromX, std::int32_t fromY, std::int
     if (!mark) {
         return;
     }
-    // Only x and y change; every other byte of the line stays.
-    ReplaceLine(line, MoveSpawnLine(TextFromQt(line.text()), *mark, toX, toY));
+    // The spawn goes as far as the pointer went; only x and y of its line change,
+    // every other byte stays.
+    const std::int32_t x = TruncateToInt32(double(mark->X) + toX - fromX);
+    const std::int32_t y = TruncateToInt32(double(mark->Y) + toY - fromY);
+    ReplaceLine(line, MoveSpawnLine(TextFromQt(line.text()), *mark, x, y));
 }
 
 void MainWindow::ShowLineInList(const QTextBlock& line) {

@@ -2,7 +2,9 @@
 
 #include <QTextBlockUserData>
 #include <algorithm>
+#include <climits>
 #include <limits>
+#include <utility>
 
 #include "core/numbers.h"
 #include "ui/toolkit/mark_painting.h"
@@ -39,6 +41,14 @@ QRect SquareOf(const SpawnMark& mark) {
 QRect CaptionAreaOf(const SpawnMark& mark) {
     return QRect(mark.X - 10, mark.Y - 10, 160, 24);
 }
+
+// Everything a spawn paints.
+QRect AreaOf(const SpawnMark& mark) {
+    return (SquareOf(mark) | CaptionAreaOf(mark)).adjusted(-1, -1, 1, 1);
+}
+
+// More distinct captions than a map ever shows at once: the cache starts again.
+constexpr std::size_t kMostCaptions = 4096;
 
 }  // namespace
 
@@ -81,12 +91,28 @@ void SpawnOverlay::Read(QTextBlock line) {
     if (spawn->Mark && IsShown(*spawn->Mark)) {
         Shown_.insert(spawn);
         Sum_ += spawn->Mark->Count;
+        Touch(spawn);
     }
+}
+
+void SpawnOverlay::Touch(const LineSpawn* spawn) {
+    if (spawn != nullptr && spawn->Mark) {
+        ChangedArea_ |= AreaOf(*spawn->Mark);
+    }
+}
+
+void SpawnOverlay::TouchAll() {
+    ChangedArea_ = QRect(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX);
+}
+
+QRect SpawnOverlay::TakeChangedArea() {
+    return std::exchange(ChangedArea_, QRect());
 }
 
 void SpawnOverlay::Forget(const LineSpawn* spawn) {
     if (Shown_.erase(spawn) != 0) {
         Sum_ -= spawn->Mark->Count;
+        Touch(spawn);
     }
     if (Hovered_ == spawn) {
         Hovered_ = nullptr;
@@ -105,6 +131,7 @@ bool SpawnOverlay::IsPainted(const SpawnMark& mark) const {
 }
 
 void SpawnOverlay::Collect() {
+    TouchAll();
     Shown_.clear();
     Sum_ = 0;
     for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
@@ -124,6 +151,7 @@ void SpawnOverlay::ShowMap(std::string_view mapName) {
 
 void SpawnOverlay::ShowOnlyMonster(std::optional<std::string> monster) {
     Monster_ = std::move(monster);
+    TouchAll();
     emit Changed();
 }
 
@@ -134,6 +162,22 @@ std::int32_t SpawnOverlay::Total() const {
 const std::optional<SpawnMark>& SpawnOverlay::MarkOf(const QTextBlock& line) const {
     const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
     return spawn != nullptr ? spawn->Mark : kNoMark;
+}
+
+const QImage& SpawnOverlay::CaptionImage(const SpawnMark& mark) const {
+    const std::string text = MarkerCaption(mark.Monster, mark.CountText);
+    const auto found = Captions_.find(text);
+    if (found != Captions_.end()) {
+        return found->second;
+    }
+    if (Captions_.size() >= kMostCaptions) {
+        Captions_.clear();
+    }
+    QImage caption(CaptionSize(text), QImage::Format_ARGB32_Premultiplied);
+    caption.fill(Qt::transparent);
+    QPainter painter(&caption);
+    PaintCaption(painter, 0, 0, text);
+    return Captions_.emplace(text, std::move(caption)).first->second;
 }
 
 QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
@@ -164,6 +208,8 @@ QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
 void SpawnOverlay::SetHovered(const QTextBlock& line) {
     const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
     if (spawn != Hovered_) {
+        Touch(Hovered_);
+        Touch(spawn);
         Hovered_ = spawn;
         emit Changed();
     }
@@ -172,6 +218,8 @@ void SpawnOverlay::SetHovered(const QTextBlock& line) {
 void SpawnOverlay::SetCurrent(const QTextBlock& line) {
     const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
     if (spawn != Current_) {
+        Touch(Current_);
+        Touch(spawn);
         Current_ = spawn;
         emit Changed();
     }
@@ -187,8 +235,7 @@ void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
         const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
         PaintRectangle(painter, pen, corners.Left, corners.Top, corners.Right, corners.Bottom,
                        bounds);
-        PaintCaption(painter, mark.X - 10, mark.Y - 10,
-                     MarkerCaption(mark.Monster, mark.CountText));
+        painter.drawImage(mark.X - 10, mark.Y - 10, CaptionImage(mark));
     };
     for (const LineSpawn* spawn : Shown_) {
         if (spawn != Hovered_ && spawn != Current_) {

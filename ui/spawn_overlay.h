@@ -4,6 +4,7 @@
 // the pointer all come from there.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPainter>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/spawn_marks.h"
@@ -51,6 +53,9 @@ public:
     // The shown map's spawns and their captions, within the visible cells.
     void Paint(QPainter& painter, const QRect& visible) const;
 
+    // The cells whose painting changed since the last call: only they need a repaint.
+    QRect TakeChangedArea();
+
 signals:
     // What Paint draws or Total gives has changed.
     void Changed();
@@ -64,6 +69,9 @@ private:
     bool IsPainted(const SpawnMark& mark) const;
     void Forget(const LineSpawn* spawn);
     void Collect();
+    void Touch(const LineSpawn* spawn);
+    void TouchAll();
+    const QImage& CaptionImage(const SpawnMark& mark) const;
 
     QPointer<QTextDocument> List_;
     std::string MapName_;
@@ -72,6 +80,9 @@ private:
     std::int64_t Sum_ = 0;
     const LineSpawn* Hovered_ = nullptr;
     const LineSpawn* Current_ = nullptr;
+    QRect ChangedArea_;
+    // Captions drawn once and copied onto the map at every repaint, by their text.
+    mutable std::unordered_map<std::string, QImage> Captions_;
 };
 
 }  // namespace kestrune

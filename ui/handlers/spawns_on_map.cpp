@@ -30,7 +30,7 @@ void MainWindow::OnSpawnsChanged() {
         Session_.CountSpawns(Overlay_->Total());
         StatusBar_->SetPartText(3, Session_.TotalText());
     }
-    MapCanvas_->update();
+    MapCanvas_->update(Overlay_->TakeChangedArea());
 }
 
 void MainWindow::OnCanvasRightButton(std::int32_t x, std::int32_t y, QPoint screenPosition) {

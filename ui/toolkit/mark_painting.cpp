@@ -1,5 +1,6 @@
 #include "ui/toolkit/mark_painting.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "ui/toolkit/fonts.h"
@@ -27,16 +28,31 @@ void PaintRectangle(QPainter& painter, const QColor& pen, std::int32_t left, std
     }
 }
 
-void PaintCaption(QPainter& painter, std::int32_t x, std::int32_t y, std::string_view text) {
-    static const QFont font = CanvasFont();
+namespace {
+
+QString CaptionLines(std::string_view text) {
     QString lines = QtText(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    painter.setFont(font);
+    return lines;
+}
+
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+
+}  // namespace
+
+QSize CaptionSize(std::string_view text) {
+    return QFontMetrics(CanvasFont())
+        .boundingRect(QRect(0, 0, 4096, 4096), kCaptionFlags, CaptionLines(text))
+        .size();
+}
+
+void PaintCaption(QPainter& painter, std::int32_t x, std::int32_t y, std::string_view text) {
+    const QString lines = CaptionLines(text);
+    painter.setFont(CanvasFont());
     painter.setPen(kMarkYellow);
     painter.setBackground(kMarkPurple);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.drawText(QRectF(x, y, 4096, 4096), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     lines);
+    painter.drawText(QRectF(x, y, 4096, 4096), kCaptionFlags, lines);
     painter.setBackgroundMode(Qt::TransparentMode);
 }
 

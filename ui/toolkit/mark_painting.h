@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <string_view>
 
@@ -25,5 +26,8 @@ void PaintRectangle(QPainter& painter, const QColor& pen, std::int32_t left, std
 
 // The text with its top-left corner at (x, y); CR LF starts a new line.
 void PaintCaption(QPainter& painter, std::int32_t x, std::int32_t y, std::string_view text);
+
+// The pixels that PaintCaption covers from (0, 0).
+QSize CaptionSize(std::string_view text);
 
 }  // namespace kestrune

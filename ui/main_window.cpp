@@ -60,7 +60,9 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     : QWidget(parent), Dialogs_(dialogs), WriteSteps_(writeSteps) {
     setWindowTitle(QStringLiteral("Kestrune"));
     setFont(WindowFont());
-    setFixedSize(818, 688);
+    // Opens at the layout's size, and grows from there.
+    resize(kOpeningSize);
+    setMinimumSize(kOpeningSize);
     move(50, 50);
     BuildMapView();
     BuildLists();
@@ -83,10 +85,13 @@ void MainWindow::BuildMapView() {
     frameColours.setColor(QPalette::Window, QColor(64, 64, 64));
     Viewport_->setPalette(frameColours);
     Viewport_->setAutoFillBackground(true);
+    Layout_.Add(Viewport_, {Share::None, Share::None, Share::Map, Share::Map});
     MapCanvas_ = Place(new Canvas(Viewport_), "画板1", 1, 1, 303, 271);
     MapCanvas_->SetSize(303, 271);
     VerticalScroll_ = PlaceScrollBar(this, "纵向滚动条1", Qt::Vertical, 400, 543, 8, 16, 440);
     HorizontalScroll_ = PlaceScrollBar(this, "横向滚动条1", Qt::Horizontal, 300, 9, 448, 550, 16);
+    Layout_.Add(VerticalScroll_, {Share::Map, Share::None, Share::None, Share::Map});
+    Layout_.Add(HorizontalScroll_, {Share::None, Share::Map, Share::Map, Share::None});
     // Over the frame's lower edge, so that the pointer position stays readable.
     PointerLabel_ = PlaceLabel(this, "标签7", "000 000", 262, 434, 46, 12);
     QPalette colours = PointerLabel_->palette();
@@ -98,17 +103,36 @@ void MainWindow::BuildMapView() {
     OnlyChosenMonster_ = Place(new QCheckBox(QStringLiteral("只显示所选怪物"), this),
                                "onlyChosenMonster", 10, 431, 120, 16);
     OnlyChosenMonster_->setAutoFillBackground(true);
+    for (QWidget* onFrameEdge :
+         std::initializer_list<QWidget*>{PointerLabel_, OnlyChosenMonster_}) {
+        Layout_.Add(onFrameEdge, {Share::None, Share::Map, Share::None, Share::None});
+    }
 }
 
 void MainWindow::BuildLists() {
+    // Each list gives 24 pixels of its height to its filter, below it.
     QGroupBox* maps = PlaceGroup(this, "分组框3", "地图列表", 8, 472, 150, 208);
-    MapList_ = Place(new QListWidget(maps), "列表框2", 5, 12, 140, 190);
+    MapList_ = Place(new QListWidget(maps), "列表框2", 5, 12, 140, 166);
+    MapFilter_ = Place(new QLineEdit(maps), "mapFilter", 5, 180, 140, 22);
     QGroupBox* monsters = PlaceGroup(this, "分组框2", "怪物列表", 167, 472, 150, 208);
-    MonsterList_ = Place(new QListWidget(monsters), "列表框1", 5, 12, 139, 191);
+    MonsterList_ = Place(new QListWidget(monsters), "列表框1", 5, 12, 139, 167);
+    MonsterFilter_ = Place(new QLineEdit(monsters), "monsterFilter", 5, 181, 139, 22);
+    for (QLineEdit* filter : {MapFilter_, MonsterFilter_}) {
+        filter->setPlaceholderText(QStringLiteral("筛选"));
+        filter->setClearButtonEnabled(true);
+        Layout_.Add(filter, {Share::None, Share::Rest, Share::None, Share::None});
+    }
+    for (QWidget* group : std::initializer_list<QWidget*>{maps, monsters}) {
+        Layout_.Add(group, {Share::None, Share::Map, Share::None, Share::Rest});
+    }
+    for (QWidget* list : std::initializer_list<QWidget*>{MapList_, MonsterList_}) {
+        Layout_.Add(list, {Share::None, Share::None, Share::None, Share::Rest});
+    }
 }
 
 void MainWindow::BuildInformationSettings() {
     QGroupBox* group = PlaceGroup(this, "分组框5", "信息配置", 329, 473, 232, 208);
+    Layout_.Add(group, {Share::None, Share::All, Share::None, Share::None});
     PlaceLabel(group, "标签1", "MapInfo：", 21, 23, 54, 12);
     MapInfoPath_ = Place(new QLineEdit(group), "编辑框1", 75, 18, 134, 20);
     BrowseMapInfoButton_ = PlaceButton(group, "按钮4", "…", 210, 18, 18, 18);
@@ -133,12 +157,15 @@ void MainWindow::BuildSpawnFile() {
     QGroupBox* group = PlaceGroup(this, "分组框4", "刷怪文件", 567, 100, 243, 581);
     SpawnList_ = Place(new QPlainTextEdit(group), "编辑框7", 6, 14, 229, 559);
     SpawnList_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Layout_.Add(group, {Share::Map, Share::None, Share::Rest, Share::All});
+    Layout_.Add(SpawnList_, {Share::None, Share::None, Share::Rest, Share::All});
     // Outside its group box, so never seen; it has no handler.
     PlaceButton(group, "按钮1", "保存配置", 632, 169, 104, 32);
 }
 
 void MainWindow::BuildAreaTool() {
     QGroupBox* group = PlaceGroup(this, "分组框1", "地图画坐标(新)", 567, 9, 243, 86);
+    Layout_.Add(group, {Share::Map, Share::None, Share::None, Share::None});
     // The arrows only report the press; OnCornerSpin does the stepping.
     const auto reports = NumberField::Arrows::ReportOnly;
     PlaceLabel(group, "标签11", "X:", 13, 22, 13, 24);
@@ -159,6 +186,7 @@ void MainWindow::BuildStatusBar() {
                                       {500, true, "      使用说明：README.md"}},
                                      this),
                        "状态条1", 0, 666, 817, 20);
+    Layout_.Add(StatusBar_, {Share::None, Share::All, Share::All, Share::None});
 }
 
 void MainWindow::WireEvents() {
@@ -194,6 +222,10 @@ void MainWindow::WireEvents() {
     connect(Overlay_, &SpawnOverlay::Changed, this, &MainWindow::OnSpawnsChanged);
     connect(SpawnList_, &QPlainTextEdit::cursorPositionChanged, this,
             &MainWindow::OnListCursorMoved);
+    connect(MapFilter_, &QLineEdit::textChanged, this,
+            [this] { FilterList(*MapList_, *MapFilter_); });
+    connect(MonsterFilter_, &QLineEdit::textChanged, this,
+            [this] { FilterList(*MonsterList_, *MonsterFilter_); });
     connect(OnlyChosenMonster_, &QCheckBox::toggled, this, &MainWindow::OnOnlyChosenMonsterToggled);
     // Undo and redo from anywhere in the window; the list box takes its own keys
     // when it has the focus.
@@ -204,6 +236,12 @@ void MainWindow::WireEvents() {
         connect(new QShortcut(keys, this), &QShortcut::activated, SpawnList_,
                 &QPlainTextEdit::redo);
     }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Layout_.Apply(size() - kOpeningSize);
+    UpdateScrollRanges();
 }
 
 }  // namespace kestrune

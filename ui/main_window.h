@@ -24,6 +24,7 @@
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/number_field.h"
 #include "ui/toolkit/status_bar.h"
+#include "ui/window_layout.h"
 
 namespace kestrune {
 
@@ -35,6 +36,12 @@ public:
     MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* parent = nullptr);
 
     const EditingSession& Session() const { return Session_; }
+
+    // The size the window opens at, the smallest it takes.
+    static constexpr QSize kOpeningSize{818, 688};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMapView();
@@ -53,8 +60,12 @@ private:
     void OnBrowseMapDir();
     void BrowseListFile(QLineEdit& field, std::string_view key);
 
+    // The list filters (list_filters.cpp).
+    void FilterList(QListWidget& list, const QLineEdit& filter);
+
     // The map view (map_view.cpp).
     void OnMapSelected();
+    void UpdateScrollRanges();
     void OnVScroll();
     void OnHScroll();
     void OnCanvasMouseMove(std::int32_t x, std::int32_t y);
@@ -85,6 +96,7 @@ private:
     EditingSession Session_;
     SpawnOverlay* Overlay_ = nullptr;
     int CursorLine_ = -1;  // the list line the text cursor was last seen on
+    WindowLayout Layout_;
 
     // The map view.
     QFrame* Viewport_ = nullptr;              // 外形框1
@@ -97,6 +109,8 @@ private:
     // The map list and the monster list.
     QListWidget* MapList_ = nullptr;      // 列表框2
     QListWidget* MonsterList_ = nullptr;  // 列表框1
+    QLineEdit* MapFilter_ = nullptr;
+    QLineEdit* MonsterFilter_ = nullptr;
 
     // Information settings: the three server paths, the spawn fields, clear and save.
     QLineEdit* MapInfoPath_ = nullptr;                // 编辑框1

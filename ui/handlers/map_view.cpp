@@ -25,17 +25,24 @@ void MainWindow::OnMapSelected() {
 
     MapCanvas_->SetSize(grid->Width, grid->Height);
     MapCanvas_->SetPicture(grid->BmpBytes);
-    SetScrollMaximum(*VerticalScroll_,
-                     TruncateToInt32(double(MapCanvas_->height()) - double(Viewport_->height())));
-    SetScrollMaximum(*HorizontalScroll_,
-                     TruncateToInt32(double(MapCanvas_->width()) - double(Viewport_->width())));
-
     Session_.ShowMap(item, entry);
+    UpdateScrollRanges();
     Overlay_->ShowMap(entry.MapName);
     setWindowTitle(QtText("刷怪配置       " + item + "       (" +
                           NumberToText(MapCanvas_->width()) + ":" +
                           NumberToText(MapCanvas_->height()) + ")"));
     StatusBar_->SetPartText(3, Session_.TotalText());
+}
+
+void MainWindow::UpdateScrollRanges() {
+    // Before any map is shown, the bars keep the maxima they opened with.
+    if (Session_.State().CurrentMapEntry.empty()) {
+        return;
+    }
+    SetScrollMaximum(*VerticalScroll_,
+                     TruncateToInt32(double(MapCanvas_->height()) - double(Viewport_->height())));
+    SetScrollMaximum(*HorizontalScroll_,
+                     TruncateToInt32(double(MapCanvas_->width()) - double(Viewport_->width())));
 }
 
 void MainWindow::OnVScroll() {

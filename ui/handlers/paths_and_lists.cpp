@@ -41,6 +41,8 @@ void MainWindow::LoadSettingsAndLists() {
     SetEditText(*MapFolderPath_, ReadSetting(kMapDirKey));
     FillList(*MapList_, ReadMapListItems(EditText(*MapInfoPath_)));
     FillList(*MonsterList_, ReadMonsterNames(EditText(*MonsterFilePath_)));
+    FilterList(*MapList_, *MapFilter_);
+    FilterList(*MonsterList_, *MonsterFilter_);
     OnMonsterSelected();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/files.h"
@@ -146,14 +147,30 @@ TEST(SpawnFile, AServerListComesBackWholeAndAnEditChangesOnlyItsLine) {
     EXPECT_NE(after[testing::kServerListBadByteLine].find('\xFF'), std::string::npos);
 }
 
-TEST(SpawnFile, OpensEditsAndSavesAFileOnDisk) {
+// The server's list as an admin may keep it: reached through a symbolic link,
+// readable by its owner alone and with a second name (a hard link) for backups.
+TEST(SpawnFile, AnEditedServerListIsSavedAsTheSameFile) {
+    namespace fs = std::filesystem;
     TempFolder folder;
-    const std::string path = folder.Write("MonGen.txt", testing::ServerSpawnListBytes(300));
-    const SpawnFile file(*ReadWholeFile(path));
-    const std::string added = "3 330 330 " + std::string("尸") + " 2 1 5 0";
-    ASSERT_TRUE(WriteWholeFile(path, file.Bytes(file.Text() + "\r\n" + added)).Ok);
-    EXPECT_EQ(ReadBytes(path), testing::ServerSpawnListBytes(300) + "\n3 330 330 " +
-                                   std::string(kCorpseGbk) + " 2 1 5 0");
+    fs::create_directories(PathFromText(folder.File("data")));
+    fs::create_directories(PathFromText(folder.File("Envir")));
+    const std::string bytes = testing::ServerSpawnListBytes(3000);
+    const std::string file = folder.Write("data/MonGen.txt", bytes);
+    fs::permissions(PathFromText(file), fs::perms(0600));
+    fs::create_hard_link(PathFromText(file), PathFromText(folder.File("data/MonGen.bak")));
+    const std::string link = folder.File("Envir/MonGen.txt");
+    fs::create_symlink("../data/MonGen.txt", PathFromText(link));
+
+    const SpawnFile list(*ReadWholeFile(link));
+    const std::string added = "3 330 330 尸 2 1 5 0";
+    ASSERT_TRUE(WriteWholeFile(link, list.Bytes(list.Text() + "\r\n" + added)).Ok);
+
+    const std::string expected = bytes + "\n3 330 330 " + std::string(kCorpseGbk) + " 2 1 5 0";
+    EXPECT_EQ(ReadBytes(file), expected);
+    EXPECT_EQ(ReadBytes(folder.File("data/MonGen.bak")), expected);
+    EXPECT_TRUE(fs::is_symlink(PathFromText(link)));
+    EXPECT_EQ(fs::status(PathFromText(file)).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::hard_link_count(PathFromText(file)), 2u);
 }
 
 }  // namespace

@@ -127,23 +127,29 @@ std::string SpawnFile::Bytes(std::string_view text) const {
     }
     const std::vector<std::size_t> kept = MatchUnchangedLines(before, after);
     const std::string newBreak = EncodeKeepingBytes(LineBreak_, charset);
+    const std::string cr = EncodeKeepingBytes("\r", charset);
+    const std::string lf = EncodeKeepingBytes("\n", charset);
 
     std::string bytes(Encoding_.ByteOrderMark);
     bytes.reserve(Bytes_.size() + text.size());
+    bool afterLoneCr = false;
     for (std::size_t i = 0; i < spans.size(); ++i) {
-        const bool broken = spans[i].BreakLength > 0;
-        if (kept[i] == kNoEarlierLine) {
-            bytes += EncodeKeepingBytes(after[i], charset);
-            if (broken) {
-                bytes += newBreak;
-            }
-            continue;
+        const bool isNew = kept[i] == kNoEarlierLine;
+        const std::string encoded = isNew ? EncodeKeepingBytes(after[i], charset) : std::string();
+        const std::string_view content = isNew ? encoded : LineBytes(Lines_[kept[i]]);
+        std::string_view lineBreak;
+        if (spans[i].BreakLength > 0) {
+            const bool ownBreak = !isNew && Lines_[kept[i]].BreakLength > 0;
+            lineBreak = ownBreak ? LineBreakBytes(Lines_[kept[i]]) : std::string_view(newBreak);
         }
-        const Line& line = Lines_[kept[i]];
-        bytes += LineBytes(line);
-        if (broken) {
-            bytes += line.BreakLength > 0 ? LineBreakBytes(line) : std::string_view(newBreak);
+        // A lone CR that an empty line's LF follows would read as one CR LF,
+        // losing the empty line: that CR gets its own LF.
+        if (afterLoneCr && content.empty() && lineBreak.starts_with(lf)) {
+            bytes += lf;
         }
+        bytes += content;
+        bytes += lineBreak;
+        afterLoneCr = lineBreak == cr;
     }
     return bytes;
 }

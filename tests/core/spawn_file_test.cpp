@@ -80,6 +80,7 @@ TEST(SpawnFile, WritesOnlyNewAndChangedLinesAnew) {
          "a\r\nb\r\nx\r\nc\r\n", "a\r\nb\nx\nc\n"},
         {"lines moved keep their bytes and line breaks", "1\xFF\r\n2\n3\n", "3\r\n1\uEFFF\r\n2\r\n",
          "3\n1\xFF\r\n2\n"},
+        {"a lone CR before an empty line's LF gets its own LF", "a\rb\n\n", "a\r\n\r\n", "a\r\n\n"},
         {"a changed line keeps the bytes that are no text", "a\xFF\nb", "a\uEFFFz\r\nb",
          "a\xFFz\nb"},
         {"a line changed in UTF-16",

@@ -41,8 +41,9 @@ std::optional<std::vector<std::string>> ReadTextLines(std::string_view path);
 
 struct WriteOutcome {
     bool Ok = true;
-    std::string
-        Reason;  // why the write failed, for the user: the failed step, then the system's reason
+    // Why the write failed, for the user: the failed step in Chinese, the file or
+    // folder it failed on, and the system's reason.
+    std::string Reason;
 };
 
 // The file that a write to a path changes.

@@ -1,7 +1,7 @@
-// Conversion between the GBK files of the game server and the UTF-8 text used
-// inside the program. The only place that talks to the platform's converter.
-// Both directions use GB18030, which writes every GBK character with its GBK
-// bytes and can still hold any character that GBK lacks.
+// Conversion between the text files of the game server (GBK, sometimes UTF-8 or
+// UTF-16) and the UTF-8 text used inside the program. The only place that talks
+// to the platform's converter. GBK is converted as GB18030, which writes every
+// GBK character with its GBK bytes and can still hold any character that GBK lacks.
 #pragma once
 
 #include <cstddef>
@@ -11,19 +11,33 @@
 
 namespace kestrune {
 
+// The character sets of the server's text files.
+enum class Charset { Gbk, Utf8, Utf16Le, Utf16Be };
+
+// How a text file is encoded: its character set and the byte-order mark it
+// starts with ("" when it has none).
+struct TextFileEncoding {
+    Charset CharacterSet = Charset::Gbk;
+    std::string_view ByteOrderMark;
+};
+
 // Decodes file bytes to UTF-8. Each byte that does not start a valid character
 // becomes U+FFFD and decoding goes on with the next byte. Throws only when the
 // platform has no GB18030 converter at all.
 std::string BytesToText(std::string_view bytes);
 
-// Decodes the bytes of a whole text file from the server. Its files are GBK,
-// but an editor may have saved one as UTF-8, and read as GBK such a file would
-// lose text: the last byte of a UTF-8 character and a following "[" or "]" make
-// one GBK character. So a file that starts with the UTF-8 byte-order mark (which
-// is dropped), or that is well-formed UTF-8 throughout, is decoded as UTF-8; a
-// GBK file with Chinese text is practically never well-formed UTF-8. A file that
-// starts with a UTF-16 byte-order mark (FF FE or FE FF, neither of which starts any
-// GBK text) is decoded as UTF-16 in that byte order, without the mark.
+// The encoding of a whole text file from the server. Its files are GBK, but an
+// editor may have saved one as UTF-8 or UTF-16, and read as GBK such a file
+// would lose text: the last byte of a UTF-8 character and a following "[" or "]"
+// make one GBK character. So a file that starts with the byte-order mark of
+// UTF-8, UTF-16 LE or UTF-16 BE is of that character set, and a file that holds
+// bytes beyond ASCII and is well-formed UTF-8 throughout is UTF-8; a GBK file
+// with Chinese text is practically never well-formed UTF-8. Any other file is GBK.
+TextFileEncoding DetectTextFileEncoding(std::string_view bytes);
+
+// Decodes the bytes of a whole text file in the encoding that
+// DetectTextFileEncoding finds, without its byte-order mark; a byte that is no
+// part of a valid character becomes U+FFFD.
 std::string DecodeTextFile(std::string_view bytes);
 
 // True when the bytes start with a byte-order mark of UTF-8 or UTF-16.
@@ -48,5 +62,22 @@ private:
     struct Encoder;
     std::unique_ptr<Encoder> Encoder_;
 };
+
+// Text that keeps every byte of a file, those that are no text included: the
+// private-use character U+EF00 + b stands for the single byte b.
+inline constexpr char32_t kFirstByteCharacter = 0xEF00;
+
+// Decodes bytes of `charset` to UTF-8 so that EncodeKeepingBytes gives exactly
+// `bytes` back. Each byte that is no part of a valid character (in UTF-16 each
+// byte of such a two-byte unit) becomes the character that stands for it. When
+// the decoded text would not give the same bytes back (the bytes hold a
+// character of that private-use range, or one of the few characters with two
+// byte forms), every byte beyond ASCII (in UTF-16 every byte) stands for itself.
+std::string DecodeKeepingBytes(std::string_view bytes, Charset charset);
+
+// Encodes UTF-8 text to `charset`, without a byte-order mark: each character
+// U+EF00 to U+EFFF becomes the byte it stands for, each byte of a malformed
+// UTF-8 sequence becomes "?".
+std::string EncodeKeepingBytes(std::string_view text, Charset charset);
 
 }  // namespace kestrune

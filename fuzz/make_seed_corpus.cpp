@@ -165,6 +165,22 @@ std::vector<Seed> GbkSeeds() {
     };
 }
 
+std::vector<Seed> SpawnFileSeeds() {
+    const std::vector<std::string_view> lines = {
+        ";[0 比奇省]", "0 330 268 鸡 10 20 1",         "0\t100\t50\t鹿 \t5 3 8 0", "",
+        ";祖玛寺庙",   "D021  12 34 骷髅战士 5 1 60 1"};
+    using namespace std::string_literals;
+    return {
+        {"gbk_crlf", TextToBytes(JoinLines(lines, "\r\n"))},
+        {"gbk_lf_bad_byte_no_last_break", TextToBytes(JoinLines(lines, "\n")) + "3 1 1 \xFF 1 1 1"},
+        {"mixed_breaks", TextToBytes("a\r\nb\nc\rd\n\n")},
+        {"utf8_bom", "\xEF\xBB\xBF" + JoinLines(lines, "\r\n")},
+        {"utf16le_bom",
+         "\xFF\xFE"
+         "0\0 \0\x21\x9E\r\0\n\0;\0"s},
+    };
+}
+
 bool WriteSeeds(const fs::path& folder, const std::vector<Seed>& seeds) {
     fs::create_directories(folder);
     for (const Seed& seed : seeds) {
@@ -186,10 +202,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    const bool written = WriteSeeds(root / "map_grid", MapSeeds()) &&
-                         WriteSeeds(root / "map_entry", MapEntrySeeds()) &&
-                         WriteSeeds(root / "list_lines", ListSeeds()) &&
-                         WriteSeeds(root / "ini", IniSeeds()) &&
-                         WriteSeeds(root / "gbk", GbkSeeds());
+    const bool written =
+        WriteSeeds(root / "map_grid", MapSeeds()) &&
+        WriteSeeds(root / "map_entry", MapEntrySeeds()) &&
+        WriteSeeds(root / "list_lines", ListSeeds()) && WriteSeeds(root / "ini", IniSeeds()) &&
+        WriteSeeds(root / "gbk", GbkSeeds()) && WriteSeeds(root / "spawn_file", SpawnFileSeeds());
     return written ? 0 : 1;
 }

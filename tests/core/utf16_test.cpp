@@ -1,5 +1,3 @@
-#include "core/utf16.h"
-
 #include <gtest/gtest.h>
 
 #include "core/gbk.h"
@@ -11,7 +9,14 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(Utf16ToText, DecodesBothByteOrdersAndReplacesBrokenUnits) {
+enum class ByteOrder { LittleEndian, BigEndian };
+
+// The bytes after the byte order's mark.
+std::string Marked(ByteOrder order, std::string_view bytes) {
+    return (order == ByteOrder::LittleEndian ? "\xFF\xFE" : "\xFE\xFF") + std::string(bytes);
+}
+
+TEST(DecodeTextFile, DecodesUtf16InBothByteOrdersAndReplacesBrokenUnits) {
     const struct {
         const char* what;
         std::string bytes;
@@ -22,18 +27,19 @@ TEST(Utf16ToText, DecodesBothByteOrdersAndReplacesBrokenUnits) {
         {"ASCII, big-endian", "\0A\0b"s, ByteOrder::BigEndian, "Ab"},
         {"Chinese", "\xD4\x6B\x47\x59"s, ByteOrder::LittleEndian, "比奇"},
         {"a surrogate pair", "\x3D\xD8\x00\xDE"s, ByteOrder::LittleEndian, "😀"},
+        // Each byte of a broken unit is replaced, and the units after it stay in step.
         {"a high surrogate before a letter: replaced, the letter kept",
          "\x3D\xD8"
          "A\0"s,
-         ByteOrder::LittleEndian, "\uFFFDA"},
-        {"a high surrogate at the end", "A\0\x3D\xD8"s, ByteOrder::LittleEndian, "A\uFFFD"},
-        {"a low surrogate alone", "\xDC\x00\x00]"s, ByteOrder::BigEndian, "\uFFFD]"},
+         ByteOrder::LittleEndian, "\uFFFD\uFFFDA"},
+        {"a high surrogate at the end", "A\0\x3D\xD8"s, ByteOrder::LittleEndian, "A\uFFFD\uFFFD"},
+        {"a low surrogate alone", "\xDC\x00\x00]"s, ByteOrder::BigEndian, "\uFFFD\uFFFD]"},
         {"an odd last byte", "A\0B"s, ByteOrder::LittleEndian, "A\uFFFD"},
         {"NUL units stay", "\0\0A\0"s, ByteOrder::LittleEndian, "\0A"s},
         {"nothing", "", ByteOrder::BigEndian, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf16ToText(c.bytes, c.order), c.text) << c.what;
+        EXPECT_EQ(DecodeTextFile(Marked(c.order, c.bytes)), c.text) << c.what;
     }
 }
 

@@ -72,6 +72,7 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     MapCanvas_->SetOverlayPainter(
         [this](QPainter& painter, const QRect& visible) { Overlay_->Paint(painter, visible); });
     WireEvents();
+    OnServerWallsToggled();
     LoadSettingsAndLists();
 }
 
@@ -98,6 +99,10 @@ void MainWindow::BuildMapView() {
     OnlyChosenMonster_ = Place(new QCheckBox(QStringLiteral("只显示所选怪物"), this),
                                "onlyChosenMonster", 10, 431, 120, 16);
     OnlyChosenMonster_->setAutoFillBackground(true);
+    ServerWalls_ = Place(new QCheckBox(QStringLiteral("按服务器阻挡显示"), this), "serverWalls",
+                         135, 431, 125, 16);
+    ServerWalls_->setAutoFillBackground(true);
+    ServerWalls_->setChecked(true);
 }
 
 void MainWindow::BuildLists() {
@@ -195,6 +200,7 @@ void MainWindow::WireEvents() {
     connect(SpawnList_, &QPlainTextEdit::cursorPositionChanged, this,
             &MainWindow::OnListCursorMoved);
     connect(OnlyChosenMonster_, &QCheckBox::toggled, this, &MainWindow::OnOnlyChosenMonsterToggled);
+    connect(ServerWalls_, &QCheckBox::toggled, this, &MainWindow::OnServerWallsToggled);
     // Undo and redo from anywhere in the window; the list box takes its own keys
     // when it has the focus.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated,

@@ -58,6 +58,7 @@ private:
     void OnVScroll();
     void OnHScroll();
     void OnCanvasMouseMove(std::int32_t x, std::int32_t y);
+    void OnServerWallsToggled();
 
     // Placement and the area tool (placement.cpp).
     void OnCanvasMouseDown(std::int32_t x, std::int32_t y, Qt::KeyboardModifiers keys);
@@ -93,6 +94,7 @@ private:
     QScrollBar* HorizontalScroll_ = nullptr;  // 横向滚动条1
     QLabel* PointerLabel_ = nullptr;          // 标签7
     QCheckBox* OnlyChosenMonster_ = nullptr;
+    QCheckBox* ServerWalls_ = nullptr;  // the server's walls in grey and its spawn squares
 
     // The map list and the monster list.
     QListWidget* MapList_ = nullptr;      // 列表框2

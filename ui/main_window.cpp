@@ -69,6 +69,7 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     BuildAreaTool();
     BuildStatusBar();
     Overlay_ = new SpawnOverlay(*SpawnList_->document(), this);
+    Check_ = new SpawnListCheck(*SpawnList_);
     MapCanvas_->SetOverlayPainter(
         [this](QPainter& painter, const QRect& visible) { Overlay_->Paint(painter, visible); });
     WireEvents();
@@ -164,6 +165,8 @@ void MainWindow::BuildStatusBar() {
                                       {500, true, "      使用说明：README.md"}},
                                      this),
                        "状态条1", 0, 666, 817, 20);
+    StatusBar_->SetPartToolTip(kProblemCountsPart,
+                               "刷怪文件的错误和警告：单击列出问题，选中一项即跳到该行");
 }
 
 void MainWindow::WireEvents() {
@@ -201,6 +204,9 @@ void MainWindow::WireEvents() {
             &MainWindow::OnListCursorMoved);
     connect(OnlyChosenMonster_, &QCheckBox::toggled, this, &MainWindow::OnOnlyChosenMonsterToggled);
     connect(ServerWalls_, &QCheckBox::toggled, this, &MainWindow::OnServerWallsToggled);
+    connect(Check_, &SpawnListCheck::Checked, this, &MainWindow::OnSpawnListChecked);
+    connect(StatusBar_, &StatusBar::PartClicked, this, &MainWindow::OnStatusPartClicked);
+    connect(MapFolderPath_, &QLineEdit::textChanged, this, &MainWindow::UpdateCheckedServer);
     // Undo and redo from anywhere in the window; the list box takes its own keys
     // when it has the focus.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated,

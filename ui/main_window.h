@@ -19,6 +19,7 @@
 
 #include "core/editing_session.h"
 #include "core/files.h"
+#include "ui/spawn_list_check.h"
 #include "ui/spawn_overlay.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/dialogs.h"
@@ -77,6 +78,11 @@ private:
     void ChooseMapOf(const SpawnMark& mark);
     void ScrollToCell(std::int32_t x, std::int32_t y);
 
+    // The spawn checker (spawn_checker.cpp).
+    void UpdateCheckedServer();
+    void OnSpawnListChecked();
+    void OnStatusPartClicked(int index, QPoint screenPosition);
+
     // The spawn list commands (spawn_list.cpp).
     void OnClearSpawnFile();
     void OnSaveSpawnFile();
@@ -85,6 +91,7 @@ private:
     FileWriteSteps& WriteSteps_;
     EditingSession Session_;
     SpawnOverlay* Overlay_ = nullptr;
+    SpawnListCheck* Check_ = nullptr;
     int CursorLine_ = -1;  // the list line the text cursor was last seen on
 
     // The map view.
@@ -124,6 +131,8 @@ private:
     QPushButton* DrawAreaButton_ = nullptr;  // 按钮7
 
     StatusBar* StatusBar_ = nullptr;  // 状态条1
+    // The part that counts the spawn checker's problems and opens their list.
+    static constexpr int kProblemCountsPart = 1;
 };
 
 }  // namespace kestrune

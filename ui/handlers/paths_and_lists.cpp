@@ -42,6 +42,7 @@ void MainWindow::LoadSettingsAndLists() {
     FillList(*MapList_, ReadMapListItems(EditText(*MapInfoPath_)));
     FillList(*MonsterList_, ReadMonsterNames(EditText(*MonsterFilePath_)));
     OnMonsterSelected();
+    UpdateCheckedServer();
 }
 
 void MainWindow::OnMonsterSelected() {

@@ -1,0 +1,113 @@
+#include "ui/spawn_list_check.h"
+
+#include <QHelpEvent>
+#include <QTextBlock>
+#include <QToolTip>
+#include <algorithm>
+#include <string>
+
+#include "ui/problem_texts.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace kestrune {
+
+namespace {
+
+// Long enough to wait out a burst of typing, short enough to follow it at once.
+constexpr int kPauseMilliseconds = 150;
+
+bool HasError(const SpawnListCheck::MarkedLine& line) {
+    return std::ranges::any_of(
+        line.Codes, [](ProblemCode code) { return LevelOf(code) == ProblemLevel::Error; });
+}
+
+}  // namespace
+
+SpawnListCheck::SpawnListCheck(QPlainTextEdit& list) : QObject(&list), List_(list) {
+    Pause_.setSingleShot(true);
+    Pause_.setInterval(kPauseMilliseconds);
+    connect(&Pause_, &QTimer::timeout, this, &SpawnListCheck::CheckNow);
+    connect(list.document(), &QTextDocument::contentsChange, &Pause_, qOverload<>(&QTimer::start));
+    list.viewport()->installEventFilter(this);
+    Pause_.start();
+}
+
+void SpawnListCheck::SetServer(ServerData server) {
+    Server_ = std::move(server);
+    Pause_.start();
+}
+
+void SpawnListCheck::CheckNow() {
+    Pause_.stop();
+    const QTextDocument& document = *List_.document();
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(document.blockCount()));
+    for (QTextBlock line = document.begin(); line.isValid(); line = line.next()) {
+        lines.push_back(TextFromQt(line.text()));
+    }
+    Marked_.clear();
+    Errors_ = 0;
+    Warnings_ = 0;
+    std::size_t lastLine = 0;
+    // Problems come in line order: those of one line follow each other.
+    for (const Problem& problem : CheckSpawnLines(lines, Server_)) {
+        ++(LevelOf(problem.Code) == ProblemLevel::Error ? Errors_ : Warnings_);
+        if (problem.Line != lastLine) {
+            lastLine = problem.Line;
+            const QTextBlock line = document.findBlockByNumber(static_cast<int>(problem.Line) - 1);
+            Marked_.push_back({QTextCursor(line), {}});
+        }
+        Marked_.back().Codes.push_back(problem.Code);
+    }
+    Mark();
+    emit Checked();
+}
+
+void SpawnListCheck::Mark() {
+    QList<QTextEdit::ExtraSelection> marks;
+    marks.reserve(static_cast<qsizetype>(Marked_.size()));
+    for (const MarkedLine& line : Marked_) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = line.Line;
+        mark.format.setBackground(HasError(line) ? kErrorLineMark : kWarningLineMark);
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marks.push_back(mark);
+    }
+    List_.setExtraSelections(marks);
+}
+
+bool SpawnListCheck::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != List_.viewport() || event->type() != QEvent::ToolTip) {
+        return false;
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help->globalPos(), text, List_.viewport());
+    }
+    return true;
+}
+
+QString SpawnListCheck::ToolTipAt(QPoint position) const {
+    // The nearest text position; below the last line or between lines is no line.
+    const QTextCursor at = List_.cursorForPosition(position);
+    const QRect lineArea = List_.cursorRect(at);
+    if (position.y() < lineArea.top() || position.y() > lineArea.bottom()) {
+        return {};
+    }
+    const auto marked = std::ranges::find_if(
+        Marked_, [&](const MarkedLine& line) { return line.Line.block() == at.block(); });
+    if (marked == Marked_.end()) {
+        return {};
+    }
+    std::string text;
+    for (ProblemCode code : marked->Codes) {
+        text += text.empty() ? "" : "\n";
+        text += ProblemLine(code);
+    }
+    return QtText(text);
+}
+
+}  // namespace kestrune

@@ -5,7 +5,9 @@
 #include <QToolTip>
 #include <algorithm>
 #include <string>
+#include <string_view>
 
+#include "core/text.h"
 #include "ui/problem_texts.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 // Long enough to wait out a burst of typing, short enough to follow it at once.
 constexpr int kPauseMilliseconds = 150;
+
+constexpr std::string_view kParagraphSeparator = "\u2029";
 
 bool HasError(const SpawnListCheck::MarkedLine& line) {
     return std::ranges::any_of(
@@ -40,11 +44,10 @@ void SpawnListCheck::SetServer(ServerData server) {
 void SpawnListCheck::CheckNow() {
     Pause_.stop();
     const QTextDocument& document = *List_.document();
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(document.blockCount()));
-    for (QTextBlock line = document.begin(); line.isValid(); line = line.next()) {
-        lines.push_back(TextFromQt(line.text()));
-    }
+    // The raw text holds the lines, one per block, between paragraph separators; taken
+    // whole, it costs a fraction of the blocks' texts one by one.
+    const std::vector<std::string> lines =
+        SplitText(TextFromQt(document.toRawText()), kParagraphSeparator);
     Marked_.clear();
     Errors_ = 0;
     Warnings_ = 0;
@@ -64,14 +67,19 @@ void SpawnListCheck::CheckNow() {
 }
 
 void SpawnListCheck::Mark() {
+    // Two formats, each shared by all its marks.
+    const auto lineFormat = [](const QColor& background) {
+        QTextCharFormat format;
+        format.setBackground(background);
+        format.setProperty(QTextFormat::FullWidthSelection, true);
+        return format;
+    };
+    const QTextCharFormat error = lineFormat(kErrorLineMark);
+    const QTextCharFormat warning = lineFormat(kWarningLineMark);
     QList<QTextEdit::ExtraSelection> marks;
     marks.reserve(static_cast<qsizetype>(Marked_.size()));
     for (const MarkedLine& line : Marked_) {
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = line.Line;
-        mark.format.setBackground(HasError(line) ? kErrorLineMark : kWarningLineMark);
-        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-        marks.push_back(mark);
+        marks.push_back({line.Line, HasError(line) ? error : warning});
     }
     List_.setExtraSelections(marks);
 }

@@ -105,9 +105,11 @@ QString SpawnListCheck::ToolTipAt(QPoint position) const {
     if (position.y() < lineArea.top() || position.y() > lineArea.bottom()) {
         return {};
     }
-    const auto marked = std::ranges::find_if(
-        Marked_, [&](const MarkedLine& line) { return line.Line.block() == at.block(); });
-    if (marked == Marked_.end()) {
+    // The marks keep their line order through edits, so they can be searched by position.
+    const auto marked =
+        std::ranges::lower_bound(Marked_, at.block().position(), {},
+                                 [](const MarkedLine& line) { return line.Line.position(); });
+    if (marked == Marked_.end() || marked->Line.block() != at.block()) {
         return {};
     }
     std::string text;

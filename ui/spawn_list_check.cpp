@@ -27,12 +27,13 @@ bool HasError(const SpawnListCheck::MarkedLine& line) {
 
 }  // namespace
 
-SpawnListCheck::SpawnListCheck(QPlainTextEdit& list) : QObject(&list), List_(list) {
+SpawnListCheck::SpawnListCheck(QPlainTextEdit& list)
+    : QObject(&list), List_(list), Viewport_(list.viewport()) {
     Pause_.setSingleShot(true);
     Pause_.setInterval(kPauseMilliseconds);
     connect(&Pause_, &QTimer::timeout, this, &SpawnListCheck::CheckNow);
     connect(list.document(), &QTextDocument::contentsChange, &Pause_, qOverload<>(&QTimer::start));
-    list.viewport()->installEventFilter(this);
+    Viewport_->installEventFilter(this);
     Pause_.start();
 }
 
@@ -85,7 +86,9 @@ void SpawnListCheck::Mark() {
 }
 
 bool SpawnListCheck::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != List_.viewport() || event->type() != QEvent::ToolTip) {
+    // Only the watched viewport is compared: the box may be half destroyed when its
+    // viewport's last events arrive.
+    if (event->type() != QEvent::ToolTip || watched != Viewport_) {
         return false;
     }
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -93,7 +96,7 @@ bool SpawnListCheck::eventFilter(QObject* watched, QEvent* event) {
     if (text.isEmpty()) {
         QToolTip::hideText();
     } else {
-        QToolTip::showText(help->globalPos(), text, List_.viewport());
+        QToolTip::showText(help->globalPos(), text, Viewport_);
     }
     return true;
 }

@@ -58,6 +58,7 @@ private:
     QString ToolTipAt(QPoint position) const;
 
     QPlainTextEdit& List_;
+    QWidget* Viewport_;  // where the pointer rests for a tooltip
     QTimer Pause_;
     ServerData Server_;
     std::vector<MarkedLine> Marked_;

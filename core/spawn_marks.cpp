@@ -1,5 +1,8 @@
 #include "spawn_marks.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "numbers.h"
 
 namespace kestrune {
@@ -26,6 +29,7 @@ std::optional<SpawnMark> ReadSpawnMark(std::string_view line) {
     mark.Y = *y;
     mark.Monster = parsed.Text(line, SpawnField::Monster);
     mark.Range = TextToNumber(parsed.Text(line, SpawnField::Range));
+    mark.ServerRange = ServerNumber(parsed.Text(line, SpawnField::Range), SpawnField::Range);
     mark.CountText = parsed.Text(line, SpawnField::Count);
     mark.Count = TruncateToInt32(TextToNumber(mark.CountText));
     mark.XSpan = parsed.Fields[static_cast<std::size_t>(SpawnField::X)];
@@ -37,6 +41,20 @@ SquareCorners RangeSquare(double cx, double cy, double range) {
     const double reach = range * 2;
     return {TruncateToInt32(cx - reach), TruncateToInt32(cy - reach), TruncateToInt32(cx + reach),
             TruncateToInt32(cy + reach)};
+}
+
+std::optional<SquareCorners> ServerSquare(const SpawnMark& mark) {
+    if (mark.ServerRange < 1) {
+        return std::nullopt;
+    }
+    // x ± range may pass the 32-bit limits: the side stops there, far off any map.
+    const auto side = [](std::int32_t centre, std::int64_t offset) {
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(centre + offset, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    return SquareCorners{side(mark.X, -mark.ServerRange), side(mark.Y, -mark.ServerRange),
+                         side(mark.X, mark.ServerRange), side(mark.Y, mark.ServerRange)};
 }
 
 std::string MarkerCaption(std::string_view monster, std::string_view countText) {

@@ -16,10 +16,11 @@ struct SpawnMark {
     std::int32_t X = 0;
     std::int32_t Y = 0;
     std::string Monster;
-    double Range = 0;        // the range field read as the range field of a click
-    std::string CountText;   // the count field as written, for the caption
-    std::int32_t Count = 0;  // what the line adds to its map's total
-    FieldSpan XSpan;         // where x and y stand in the line
+    double Range = 0;              // the range field read as the range field of a click
+    std::int32_t ServerRange = 0;  // the range field as the servers read it
+    std::string CountText;         // the count field as written, for the caption
+    std::int32_t Count = 0;        // what the line adds to its map's total
+    FieldSpan XSpan;               // where x and y stand in the line
     FieldSpan YSpan;
 };
 
@@ -36,6 +37,11 @@ struct SquareCorners {
     std::int32_t Bottom = 0;
 };
 SquareCorners RangeSquare(double cx, double cy, double range);
+
+// The square in which the servers pick the spawn's cells: the server's range to each
+// side of the centre. Nothing for a range below 1: range 0 is the centre alone,
+// which RangeSquare already marks.
+std::optional<SquareCorners> ServerSquare(const SpawnMark& mark);
 
 // The two-line caption of a spawn: the monster, then the count and the counter word.
 std::string MarkerCaption(std::string_view monster, std::string_view countText);

@@ -71,9 +71,11 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     BuildAreaTool();
     BuildStatusBar();
     Overlay_ = new SpawnOverlay(*SpawnList_->document(), this);
+    Check_ = new SpawnListCheck(*SpawnList_);
     MapCanvas_->SetOverlayPainter(
         [this](QPainter& painter, const QRect& visible) { Overlay_->Paint(painter, visible); });
     WireEvents();
+    OnServerWallsToggled();
     LoadSettingsAndLists();
 }
 
@@ -103,8 +105,12 @@ void MainWindow::BuildMapView() {
     OnlyChosenMonster_ = Place(new QCheckBox(QStringLiteral("只显示所选怪物"), this),
                                "onlyChosenMonster", 10, 431, 120, 16);
     OnlyChosenMonster_->setAutoFillBackground(true);
+    ServerWalls_ = Place(new QCheckBox(QStringLiteral("按服务器阻挡显示"), this), "serverWalls",
+                         135, 431, 125, 16);
+    ServerWalls_->setAutoFillBackground(true);
+    ServerWalls_->setChecked(true);
     for (QWidget* onFrameEdge :
-         std::initializer_list<QWidget*>{PointerLabel_, OnlyChosenMonster_}) {
+         std::initializer_list<QWidget*>{PointerLabel_, OnlyChosenMonster_, ServerWalls_}) {
         Layout_.Add(onFrameEdge, {Share::None, Share::Map, Share::None, Share::None});
     }
 }
@@ -187,6 +193,8 @@ void MainWindow::BuildStatusBar() {
                                      this),
                        "状态条1", 0, 666, 817, 20);
     Layout_.Add(StatusBar_, {Share::None, Share::All, Share::All, Share::None});
+    StatusBar_->SetPartToolTip(kProblemCountsPart,
+                               "刷怪文件的错误和警告：单击列出问题，选中一项即跳到该行");
 }
 
 void MainWindow::WireEvents() {
@@ -227,6 +235,10 @@ void MainWindow::WireEvents() {
     connect(MonsterFilter_, &QLineEdit::textChanged, this,
             [this] { FilterList(*MonsterList_, *MonsterFilter_); });
     connect(OnlyChosenMonster_, &QCheckBox::toggled, this, &MainWindow::OnOnlyChosenMonsterToggled);
+    connect(ServerWalls_, &QCheckBox::toggled, this, &MainWindow::OnServerWallsToggled);
+    connect(Check_, &SpawnListCheck::Checked, this, &MainWindow::OnSpawnListChecked);
+    connect(StatusBar_, &StatusBar::PartClicked, this, &MainWindow::OnStatusPartClicked);
+    connect(MapFolderPath_, &QLineEdit::textChanged, this, &MainWindow::UpdateCheckedServer);
     // Undo and redo from anywhere in the window; the list box takes its own keys
     // when it has the focus.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated,

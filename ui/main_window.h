@@ -19,6 +19,7 @@
 
 #include "core/editing_session.h"
 #include "core/files.h"
+#include "ui/spawn_list_check.h"
 #include "ui/spawn_overlay.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/dialogs.h"
@@ -69,6 +70,7 @@ private:
     void OnVScroll();
     void OnHScroll();
     void OnCanvasMouseMove(std::int32_t x, std::int32_t y);
+    void OnServerWallsToggled();
 
     // Placement and the area tool (placement.cpp).
     void OnCanvasMouseDown(std::int32_t x, std::int32_t y, Qt::KeyboardModifiers keys);
@@ -87,6 +89,11 @@ private:
     void ChooseMapOf(const SpawnMark& mark);
     void ScrollToCell(std::int32_t x, std::int32_t y);
 
+    // The spawn checker (spawn_checker.cpp).
+    void UpdateCheckedServer();
+    void OnSpawnListChecked();
+    void OnStatusPartClicked(int index, QPoint screenPosition);
+
     // The spawn list commands (spawn_list.cpp).
     void OnClearSpawnFile();
     void OnSaveSpawnFile();
@@ -95,6 +102,7 @@ private:
     FileWriteSteps& WriteSteps_;
     EditingSession Session_;
     SpawnOverlay* Overlay_ = nullptr;
+    SpawnListCheck* Check_ = nullptr;
     int CursorLine_ = -1;  // the list line the text cursor was last seen on
     WindowLayout Layout_;
 
@@ -105,6 +113,7 @@ private:
     QScrollBar* HorizontalScroll_ = nullptr;  // 横向滚动条1
     QLabel* PointerLabel_ = nullptr;          // 标签7
     QCheckBox* OnlyChosenMonster_ = nullptr;
+    QCheckBox* ServerWalls_ = nullptr;  // the server's walls in grey and its spawn squares
 
     // The map list and the monster list.
     QListWidget* MapList_ = nullptr;      // 列表框2
@@ -136,6 +145,8 @@ private:
     QPushButton* DrawAreaButton_ = nullptr;  // 按钮7
 
     StatusBar* StatusBar_ = nullptr;  // 状态条1
+    // The part that counts the spawn checker's problems and opens their list.
+    static constexpr int kProblemCountsPart = 1;
 };
 
 }  // namespace kestrune

@@ -155,6 +155,12 @@ void SpawnOverlay::ShowOnlyMonster(std::optional<std::string> monster) {
     emit Changed();
 }
 
+void SpawnOverlay::ShowServerSquares(bool shown) {
+    ServerSquares_ = shown;
+    TouchAll();
+    emit Changed();
+}
+
 std::int32_t SpawnOverlay::Total() const {
     return TruncateToInt32(static_cast<double>(Sum_));
 }
@@ -227,7 +233,7 @@ void SpawnOverlay::SetCurrent(const QTextBlock& line) {
 
 void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
     const QRect bounds(0, 0, painter.device()->width(), painter.device()->height());
-    const auto paint = [&](const LineSpawn* spawn, const QColor& pen) {
+    const auto paint = [&](const LineSpawn* spawn, const QColor& pen, const QColor& faintPen) {
         const SpawnMark& mark = *spawn->Mark;
         if (!IsPainted(mark) || !(SquareOf(mark) | CaptionAreaOf(mark)).intersects(visible)) {
             return;
@@ -235,17 +241,24 @@ void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
         const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
         PaintRectangle(painter, pen, corners.Left, corners.Top, corners.Right, corners.Bottom,
                        bounds);
+        // Before the caption, which stays readable over it.
+        const std::optional<SquareCorners> server =
+            ServerSquares_ ? ServerSquare(mark) : std::nullopt;
+        if (server) {
+            PaintRectangle(painter, faintPen, server->Left, server->Top, server->Right,
+                           server->Bottom, bounds);
+        }
         painter.drawImage(mark.X - 10, mark.Y - 10, CaptionImage(mark));
     };
     for (const LineSpawn* spawn : Shown_) {
         if (spawn != Hovered_ && spawn != Current_) {
-            paint(spawn, kMarkPurple);
+            paint(spawn, kMarkPurple, kMarkPurpleFaint);
         }
     }
     // The highlighted spawns last, so that no other square covers them.
     for (const LineSpawn* spawn : {Current_, Hovered_}) {
         if (spawn != nullptr && Shown_.count(spawn) != 0) {
-            paint(spawn, kMarkHighlight);
+            paint(spawn, kMarkHighlight, kMarkHighlightFaint);
         }
     }
 }

@@ -36,6 +36,10 @@ public:
     // Paints and finds only the spawns of this monster; nothing paints them all.
     void ShowOnlyMonster(std::optional<std::string> monster);
 
+    // Also paints, inside each spawn's square, the square in which the servers pick
+    // its cells (see ServerSquare); off until turned on.
+    void ShowServerSquares(bool shown);
+
     // The sum of the counts of the shown map's spawn lines.
     std::int32_t Total() const;
 
@@ -76,6 +80,7 @@ private:
     QPointer<QTextDocument> List_;
     std::string MapName_;
     std::optional<std::string> Monster_;
+    bool ServerSquares_ = false;
     std::unordered_set<const LineSpawn*> Shown_;
     std::int64_t Sum_ = 0;
     const LineSpawn* Hovered_ = nullptr;

@@ -1,11 +1,15 @@
-// The map view: showing the chosen map, scrolling it, and the pointer position.
+// The map view: showing the chosen map with the server's walls, scrolling it, and the
+// pointer position.
 #include <optional>
 #include <string>
 
 #include "core/map_entry.h"
 #include "core/map_grid.h"
+#include "core/map_records.h"
+#include "core/map_walls.h"
 #include "core/numbers.h"
 #include "ui/main_window.h"
+#include "ui/server_walls_layer.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/list_box.h"
 #include "ui/toolkit/qt_text.h"
@@ -16,8 +20,10 @@ namespace kestrune {
 void MainWindow::OnMapSelected() {
     const std::string item = ItemText(*MapList_);
     const MapEntry entry = ParseMapEntry(item);
-    const std::optional<MapGrid> grid =
-        LoadMapGrid(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
+    // One read of the file gives the picture and the server's walls.
+    const std::optional<std::string> file =
+        ReadMapFile(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
+    const std::optional<MapGrid> grid = file ? MapGridFromBytes(*file) : std::nullopt;
     if (!grid) {
         Session_.ShowNoMap();
         return;
@@ -25,6 +31,8 @@ void MainWindow::OnMapSelected() {
 
     MapCanvas_->SetSize(grid->Width, grid->Height);
     MapCanvas_->SetPicture(grid->BmpBytes);
+    const std::optional<MapWalls> walls = MapWallsFromBytes(*file);
+    MapCanvas_->SetShadeLayer(walls ? ServerWallsLayer(*walls) : QImage());
     Session_.ShowMap(item, entry);
     UpdateScrollRanges();
     Overlay_->ShowMap(entry.MapName);
@@ -43,6 +51,12 @@ void MainWindow::UpdateScrollRanges() {
                      TruncateToInt32(double(MapCanvas_->height()) - double(Viewport_->height())));
     SetScrollMaximum(*HorizontalScroll_,
                      TruncateToInt32(double(MapCanvas_->width()) - double(Viewport_->width())));
+}
+
+void MainWindow::OnServerWallsToggled() {
+    const bool shown = ServerWalls_->isChecked();
+    MapCanvas_->ShowShadeLayer(shown);
+    Overlay_->ShowServerSquares(shown);
 }
 
 void MainWindow::OnVScroll() {

@@ -44,6 +44,7 @@ void MainWindow::LoadSettingsAndLists() {
     FilterList(*MapList_, *MapFilter_);
     FilterList(*MonsterList_, *MonsterFilter_);
     OnMonsterSelected();
+    UpdateCheckedServer();
 }
 
 void MainWindow::OnMonsterSelected() {

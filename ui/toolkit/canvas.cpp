@@ -69,6 +69,17 @@ void Canvas::WriteTextAt(std::int32_t x, std::int32_t y, std::string_view text) 
     update();
 }
 
+void Canvas::SetShadeLayer(QImage layer) {
+    // Premultiplied, the form the painter blends fastest.
+    ShadeLayer_ = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    update();
+}
+
+void Canvas::ShowShadeLayer(bool shown) {
+    ShadeShown_ = shown;
+    update();
+}
+
 void Canvas::SetOverlayPainter(OverlayPainter paintOverlay) {
     PaintOverlay_ = std::move(paintOverlay);
     update();
@@ -78,6 +89,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Background_);
     painter.drawImage(0, 0, Picture_);
+    if (ShadeShown_ && !ShadeLayer_.isNull()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Darken);
+        painter.drawImage(0, 0, ShadeLayer_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     if (PaintOverlay_) {
         painter.setClipRect(event->rect());
         PaintOverlay_(painter, event->rect());

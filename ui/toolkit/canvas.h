@@ -36,6 +36,14 @@ public:
 
     const QImage& Picture() const { return Picture_; }
 
+    // A layer over the picture, from the top-left corner, that darkens what lies
+    // beneath it channel by channel: where it is opaque, white turns to its colour,
+    // while black and darker marks stay; where it is transparent nothing changes. It
+    // never becomes part of the picture; a null image removes it.
+    void SetShadeLayer(QImage layer);
+    // Shows or hides the shade layer; it is shown until hidden.
+    void ShowShadeLayer(bool shown);
+
     // Paints over the picture on every repaint, within the part being repainted;
     // what it paints never becomes part of the picture.
     using OverlayPainter = std::function<void(QPainter& painter, const QRect& visible)>;
@@ -59,6 +67,8 @@ private:
     QImage BlankPicture(int width, int height) const;
 
     QImage Picture_;
+    QImage ShadeLayer_;
+    bool ShadeShown_ = true;
     QColor Background_;
     OverlayPainter PaintOverlay_;
     std::optional<QPoint> DragStart_;

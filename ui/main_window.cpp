@@ -227,6 +227,17 @@ void MainWindow::WireEvents() {
             [this](int x, int y) { OnCanvasMouseMove(x, y); });
     connect(MapCanvas_, &Canvas::RightButtonPressed, this, &MainWindow::OnCanvasRightButton);
     connect(MapCanvas_, &Canvas::ShiftDragged, this, &MainWindow::OnSpawnDragged);
+    connect(MapCanvas_, &Canvas::WheelTurned, this, [this](QPoint delta, int keys, QPoint pixel) {
+        OnCanvasWheel(delta, Qt::KeyboardModifiers(keys), pixel);
+    });
+    connect(MapCanvas_, &Canvas::MiddleDragged, this, &MainWindow::OnCanvasMiddleDrag);
+    const auto shortcut = [this](QKeySequence keys, auto act) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ZoomBy(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ZoomBy(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomBy(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomToActualSize(); });
     connect(Overlay_, &SpawnOverlay::Changed, this, &MainWindow::OnSpawnsChanged);
     connect(SpawnList_, &QPlainTextEdit::cursorPositionChanged, this,
             &MainWindow::OnListCursorMoved);
@@ -241,8 +252,7 @@ void MainWindow::WireEvents() {
     connect(MapFolderPath_, &QLineEdit::textChanged, this, &MainWindow::UpdateCheckedServer);
     // Undo and redo from anywhere in the window; the list box takes its own keys
     // when it has the focus.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated,
-            SpawnList_, &QPlainTextEdit::undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { SpawnList_->undo(); });
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         connect(new QShortcut(keys, this), &QShortcut::activated, SpawnList_,

@@ -61,6 +61,15 @@ private:
     void OnBrowseMapDir();
     void BrowseListFile(QLineEdit& field, std::string_view key);
 
+    // Zoom and pan (zoom_and_pan.cpp).
+    void ZoomBy(int steps);
+    void ZoomToActualSize();
+    void ZoomTo(int step, QPoint inFrame);
+    void KeepSmallMapInCorner();
+    void ShowZoom();
+    void OnCanvasWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint pixel);
+    void OnCanvasMiddleDrag(int dx, int dy);
+
     // The list filters (list_filters.cpp).
     void FilterList(QListWidget& list, const QLineEdit& filter);
 
@@ -104,6 +113,7 @@ private:
     SpawnOverlay* Overlay_ = nullptr;
     SpawnListCheck* Check_ = nullptr;
     int CursorLine_ = -1;  // the list line the text cursor was last seen on
+    int ZoomStep_ = 2;     // ×1
     WindowLayout Layout_;
 
     // The map view.

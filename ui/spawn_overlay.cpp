@@ -2,9 +2,10 @@
 
 #include <QTextBlockUserData>
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/numbers.h"
 #include "ui/toolkit/mark_painting.h"
@@ -37,14 +38,9 @@ QRect SquareOf(const SpawnMark& mark) {
         QPoint(std::max(corners.Left, corners.Right), std::max(corners.Top, corners.Bottom)));
 }
 
-// Where a caption may reach: two lines of small text from (x − 10, y − 10).
-QRect CaptionAreaOf(const SpawnMark& mark) {
-    return QRect(mark.X - 10, mark.Y - 10, 160, 24);
-}
-
-// Everything a spawn paints.
+// The cells a spawn paints, its caption's first cell included.
 QRect AreaOf(const SpawnMark& mark) {
-    return (SquareOf(mark) | CaptionAreaOf(mark)).adjusted(-1, -1, 1, 1);
+    return (SquareOf(mark) | QRect(mark.X - 10, mark.Y - 10, 1, 1)).adjusted(-1, -1, 1, 1);
 }
 
 // More distinct captions than a map ever shows at once: the cache starts again.
@@ -102,7 +98,7 @@ void SpawnOverlay::Touch(const LineSpawn* spawn) {
 }
 
 void SpawnOverlay::TouchAll() {
-    ChangedArea_ = QRect(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX);
+    ChangedArea_ = QRect(-(1 << 20), -(1 << 20), 1 << 22, 1 << 22);
 }
 
 QRect SpawnOverlay::TakeChangedArea() {
@@ -232,35 +228,49 @@ void SpawnOverlay::SetCurrent(const QTextBlock& line) {
 }
 
 void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
-    const QRect bounds(0, 0, painter.device()->width(), painter.device()->height());
-    const auto paint = [&](const LineSpawn* spawn, const QColor& pen, const QColor& faintPen) {
-        const SpawnMark& mark = *spawn->Mark;
-        if (!IsPainted(mark) || !(SquareOf(mark) | CaptionAreaOf(mark)).intersects(visible)) {
-            return;
-        }
-        const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
-        PaintRectangle(painter, pen, corners.Left, corners.Top, corners.Right, corners.Bottom,
-                       bounds);
-        // Before the caption, which stays readable over it.
-        const std::optional<SquareCorners> server =
-            ServerSquares_ ? ServerSquare(mark) : std::nullopt;
-        if (server) {
-            PaintRectangle(painter, faintPen, server->Left, server->Top, server->Right,
-                           server->Bottom, bounds);
-        }
-        painter.drawImage(mark.X - 10, mark.Y - 10, CaptionImage(mark));
+    // The painter draws cells; captions keep their size in pixels at every zoom.
+    const QTransform cellsToPixels = painter.transform();
+    const double zoom = cellsToPixels.m11();
+    const QRect bounds = cellsToPixels.inverted().mapRect(
+        QRect(0, 0, painter.device()->width(), painter.device()->height()));
+    const auto seen = [&](const SpawnMark& mark) {
+        const QRect caption(mark.X - 10, mark.Y - 10, int(std::ceil(kCaptionReach.width() / zoom)),
+                            int(std::ceil(kCaptionReach.height() / zoom)));
+        return IsPainted(mark) && (SquareOf(mark) | caption).intersects(visible);
     };
+    // The plain spawns first and the highlighted ones last, so that no other square or
+    // caption covers them.
+    std::vector<std::pair<const LineSpawn*, bool>> painted;
     for (const LineSpawn* spawn : Shown_) {
-        if (spawn != Hovered_ && spawn != Current_) {
-            paint(spawn, kMarkPurple, kMarkPurpleFaint);
+        if (spawn != Hovered_ && spawn != Current_ && seen(*spawn->Mark)) {
+            painted.emplace_back(spawn, false);
         }
     }
-    // The highlighted spawns last, so that no other square covers them.
     for (const LineSpawn* spawn : {Current_, Hovered_}) {
-        if (spawn != nullptr && Shown_.count(spawn) != 0) {
-            paint(spawn, kMarkHighlight, kMarkHighlightFaint);
+        if (spawn != nullptr && Shown_.count(spawn) != 0 && seen(*spawn->Mark)) {
+            painted.emplace_back(spawn, true);
         }
     }
+    for (const auto& [spawn, highlighted] : painted) {
+        const SpawnMark& mark = *spawn->Mark;
+        const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
+        PaintRectangle(painter, highlighted ? kMarkHighlight : kMarkPurple, corners.Left,
+                       corners.Top, corners.Right, corners.Bottom, bounds);
+        // Inside it, the cells from which the servers pick, fainter.
+        if (const std::optional<SquareCorners> server =
+                ServerSquares_ ? ServerSquare(mark) : std::nullopt) {
+            PaintRectangle(painter, highlighted ? kMarkHighlightFaint : kMarkPurpleFaint,
+                           server->Left, server->Top, server->Right, server->Bottom, bounds);
+        }
+    }
+    painter.save();
+    painter.resetTransform();
+    for (const auto& [spawn, highlighted] : painted) {
+        const SpawnMark& mark = *spawn->Mark;
+        const QPointF at = cellsToPixels.map(QPointF(mark.X - 10, mark.Y - 10));
+        painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), CaptionImage(mark));
+    }
+    painter.restore();
 }
 
 }  // namespace kestrune

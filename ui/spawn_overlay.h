@@ -57,8 +57,10 @@ public:
     // The shown map's spawns and their captions, within the visible cells.
     void Paint(QPainter& painter, const QRect& visible) const;
 
-    // The cells whose painting changed since the last call: only they need a repaint.
+    // The cells whose painting changed since the last call: only they, and a caption's
+    // reach in pixels beyond them, need a repaint.
     QRect TakeChangedArea();
+    static constexpr QSize kCaptionReach{160, 24};
 
 signals:
     // What Paint draws or Total gives has changed.

@@ -35,11 +35,14 @@ void MainWindow::OnMapSelected() {
     MapCanvas_->SetShadeLayer(walls ? ServerWallsLayer(*walls) : QImage());
     Session_.ShowMap(item, entry);
     UpdateScrollRanges();
+    KeepSmallMapInCorner();
     Overlay_->ShowMap(entry.MapName);
-    setWindowTitle(QtText("刷怪配置       " + item + "       (" +
-                          NumberToText(MapCanvas_->width()) + ":" +
-                          NumberToText(MapCanvas_->height()) + ")"));
+    // The size in cells, at any zoom.
+    const QSize cells = MapCanvas_->MapSize();
+    setWindowTitle(QtText("刷怪配置       " + item + "       (" + NumberToText(cells.width()) +
+                          ":" + NumberToText(cells.height()) + ")"));
     StatusBar_->SetPartText(3, Session_.TotalText());
+    ShowZoom();
 }
 
 void MainWindow::UpdateScrollRanges() {
@@ -61,10 +64,12 @@ void MainWindow::OnServerWallsToggled() {
 
 void MainWindow::OnVScroll() {
     MapCanvas_->move(MapCanvas_->x(), TruncateToInt32(-double(VerticalScroll_->value())));
+    KeepSmallMapInCorner();
 }
 
 void MainWindow::OnHScroll() {
     MapCanvas_->move(TruncateToInt32(-double(HorizontalScroll_->value())), MapCanvas_->y());
+    KeepSmallMapInCorner();
 }
 
 void MainWindow::OnCanvasMouseMove(std::int32_t x, std::int32_t y) {

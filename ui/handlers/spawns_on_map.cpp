@@ -30,7 +30,7 @@ void MainWindow::OnSpawnsChanged() {
         Session_.CountSpawns(Overlay_->Total());
         StatusBar_->SetPartText(3, Session_.TotalText());
     }
-    MapCanvas_->update(Overlay_->TakeChangedArea());
+    MapCanvas_->UpdateCells(Overlay_->TakeChangedArea(), SpawnOverlay::kCaptionReach);
 }
 
 void MainWindow::OnCanvasRightButton(std::int32_t x, std::int32_t y, QPoint screenPosition) {
@@ -96,15 +96,16 @@ void MainWindow::ChooseMapOf(const SpawnMark& mark) {
 
 void MainWindow::ScrollToCell(std::int32_t x, std::int32_t y) {
     // Only when the cell is out of sight, and then to the middle of the frame.
+    const QPoint pixel = MapCanvas_->PixelOf(QPointF(x, y)).toPoint();
     const QRect seen(-MapCanvas_->x(), -MapCanvas_->y(), Viewport_->width(), Viewport_->height());
-    if (seen.contains(x, y)) {
+    if (seen.contains(pixel)) {
         return;
     }
-    const auto middle = [](QScrollBar& bar, int cell, int extent) {
-        bar.setValue(std::clamp(cell - extent / 2, bar.minimum(), bar.maximum()));
+    const auto middle = [](QScrollBar& bar, int at, int extent) {
+        bar.setValue(std::clamp(at - extent / 2, bar.minimum(), bar.maximum()));
     };
-    middle(*HorizontalScroll_, x, Viewport_->width());
-    middle(*VerticalScroll_, y, Viewport_->height());
+    middle(*HorizontalScroll_, pixel.x(), Viewport_->width());
+    middle(*VerticalScroll_, pixel.y(), Viewport_->height());
 }
 
 void MainWindow::OnOnlyChosenMonsterToggled() {

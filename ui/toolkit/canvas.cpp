@@ -3,21 +3,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "ui/toolkit/mark_painting.h"
 
 namespace kestrune {
-
-namespace {
-
-QPoint CellAt(const QMouseEvent& event) {
-    // Logical pixels are cells, also on a scaled screen; a fraction belongs to its cell.
-    const QPointF position = event.position();
-    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
-}
-
-}  // namespace
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent), Background_(palette().color(QPalette::Window)) {
     setMouseTracking(true);
@@ -30,14 +21,41 @@ QImage Canvas::BlankPicture(int width, int height) const {
     return blank;
 }
 
+QPoint Canvas::CellAt(QPointF pixel) const {
+    // Any pixel of a cell's square gives that cell; a fraction belongs to its cell.
+    const QPointF cell = pixel / Zoom_;
+    return {static_cast<int>(std::floor(cell.x())), static_cast<int>(std::floor(cell.y()))};
+}
+
+void Canvas::UpdateCells(const QRect& cells, QSize reach) {
+    if (cells.isEmpty()) {
+        return;
+    }
+    const QRect pixels = QRectF(PixelOf(cells.topLeft()), QSizeF(cells.size()) * Zoom_)
+                             .toAlignedRect()
+                             .adjusted(-1, -1, reach.width() + 1, reach.height() + 1);
+    update(pixels);
+}
+
+void Canvas::SetZoom(double zoom) {
+    Zoom_ = zoom;
+    FitToZoom();
+}
+
+void Canvas::FitToZoom() {
+    const QSize cells = Picture_.size();
+    resize(static_cast<int>(std::ceil(cells.width() * Zoom_)),
+           static_cast<int>(std::ceil(cells.height() * Zoom_)));
+    update();
+}
+
 void Canvas::SetSize(int width, int height) {
-    resize(width, height);
     QImage resized = BlankPicture(width, height);
     if (!resized.isNull() && !Picture_.isNull()) {
         QPainter(&resized).drawImage(0, 0, Picture_);
     }
     Picture_ = resized;
-    update();
+    FitToZoom();
 }
 
 void Canvas::SetPicture(std::string_view bmpBytes) {
@@ -88,21 +106,30 @@ void Canvas::SetOverlayPainter(OverlayPainter paintOverlay) {
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Background_);
-    painter.drawImage(0, 0, Picture_);
+    painter.setClipRect(event->rect());
+    // Only the cells in the part being repainted are drawn, each as a square of pixels.
+    const QRect cells =
+        QRectF(QPointF(event->rect().topLeft()) / Zoom_, QSizeF(event->rect().size()) / Zoom_)
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1) &
+        Picture_.rect();
+    painter.scale(Zoom_, Zoom_);
+    painter.drawImage(cells, Picture_, cells);
     if (ShadeShown_ && !ShadeLayer_.isNull()) {
         painter.setCompositionMode(QPainter::CompositionMode_Darken);
-        painter.drawImage(0, 0, ShadeLayer_);
+        painter.drawImage(cells, ShadeLayer_, cells);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     if (PaintOverlay_) {
-        painter.setClipRect(event->rect());
-        PaintOverlay_(painter, event->rect());
+        PaintOverlay_(painter, cells);
     }
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
-    const QPoint cell = CellAt(*event);
-    if (event->button() == Qt::LeftButton) {
+    const QPoint cell = CellAt(event->position());
+    if (event->button() == Qt::MiddleButton) {
+        MiddleAt_ = event->globalPosition();
+    } else if (event->button() == Qt::LeftButton) {
         DragStart_ = cell;
         emit LeftButtonPressed(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
     } else if (event->button() == Qt::RightButton) {
@@ -111,10 +138,13 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        MiddleAt_.reset();
+    }
     if (event->button() == Qt::LeftButton && DragStart_) {
         const QPoint from = *DragStart_;
         DragStart_.reset();
-        const QPoint to = CellAt(*event);
+        const QPoint to = CellAt(event->position());
         if (to != from && event->modifiers().testFlag(Qt::ShiftModifier)) {
             emit ShiftDragged(from.x(), from.y(), to.x(), to.y());
         }
@@ -122,8 +152,20 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint cell = CellAt(*event);
+    if (MiddleAt_ && event->buttons().testFlag(Qt::MiddleButton)) {
+        // Screen positions, which the canvas's own moves while panning do not change.
+        const QPointF moved = event->globalPosition() - *MiddleAt_;
+        MiddleAt_ = event->globalPosition();
+        emit MiddleDragged(qRound(moved.x()), qRound(moved.y()));
+    }
+    const QPoint cell = CellAt(event->position());
     emit PointerMoved(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
+}
+
+void Canvas::wheelEvent(QWheelEvent* event) {
+    emit WheelTurned(event->angleDelta(), static_cast<int>(event->modifiers()),
+                     event->position().toPoint());
+    event->accept();
 }
 
 }  // namespace kestrune

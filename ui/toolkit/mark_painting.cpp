@@ -18,7 +18,10 @@ void PaintRectangle(QPainter& painter, const QColor& pen, std::int32_t left, std
                                        std::clamp(right, outsideLeft, outsideRight)});
     const auto [y1, y2] = std::minmax({std::clamp(top, outsideTop, outsideBottom),
                                        std::clamp(bottom, outsideTop, outsideBottom)});
-    painter.setPen(pen);
+    // One pixel wide at every zoom.
+    QPen line(pen);
+    line.setCosmetic(true);
+    painter.setPen(line);
     painter.setBrush(Qt::NoBrush);
     if (x1 == x2 && y1 == y2) {
         painter.drawPoint(x1, y1);  // the square of range 0

@@ -116,17 +116,17 @@ void MainWindow::BuildMapView() {
 }
 
 void MainWindow::BuildLists() {
-    // Each list gives 24 pixels of its height to its filter, below it.
+    // Each list gives 24 pixels of its height to its filter, above it: the status bar
+    // covers the lower end of the group boxes.
     QGroupBox* maps = PlaceGroup(this, "分组框3", "地图列表", 8, 472, 150, 208);
-    MapList_ = Place(new QListWidget(maps), "列表框2", 5, 12, 140, 166);
-    MapFilter_ = Place(new QLineEdit(maps), "mapFilter", 5, 180, 140, 22);
+    MapFilter_ = Place(new QLineEdit(maps), "mapFilter", 5, 12, 140, 22);
+    MapList_ = Place(new QListWidget(maps), "列表框2", 5, 36, 140, 166);
     QGroupBox* monsters = PlaceGroup(this, "分组框2", "怪物列表", 167, 472, 150, 208);
-    MonsterList_ = Place(new QListWidget(monsters), "列表框1", 5, 12, 139, 167);
-    MonsterFilter_ = Place(new QLineEdit(monsters), "monsterFilter", 5, 181, 139, 22);
+    MonsterFilter_ = Place(new QLineEdit(monsters), "monsterFilter", 5, 12, 139, 22);
+    MonsterList_ = Place(new QListWidget(monsters), "列表框1", 5, 36, 139, 167);
     for (QLineEdit* filter : {MapFilter_, MonsterFilter_}) {
         filter->setPlaceholderText(QStringLiteral("筛选"));
         filter->setClearButtonEnabled(true);
-        Layout_.Add(filter, {Share::None, Share::Rest, Share::None, Share::None});
     }
     for (QWidget* group : std::initializer_list<QWidget*>{maps, monsters}) {
         Layout_.Add(group, {Share::None, Share::Map, Share::None, Share::Rest});

@@ -1,0 +1,90 @@
+// The map view: choosing a map until its view is painted, and repainting the whole
+// frame at every zoom. Only the part of the map in the frame may cost anything, so
+// the repaint must cost the same for a small and a large map.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWheelEvent>
+#include <cstdlib>
+#include <string>
+
+#include "core/files.h"
+#include "tests/ui/support/window_fixture.h"
+
+namespace kestrune {
+namespace {
+
+// A window whose map list holds one map of side × side cells, trees scattered over it.
+struct MapView : testing::WindowFixture {
+    explicit MapView(int side) {
+        WriteMap("0.MAP", side, side, [](int x, int y) { return (x * 7 + y * 13) % 31 == 0; });
+        WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
+                      WriteGbkFile("Monster.txt", "鸡;1\r\n"),
+                      Folder().Path() + std::string(1, kPathSeparator));
+        Open();
+    }
+
+    // Paints what the frame shows of the canvas, as a repaint of the screen does.
+    void PaintFrame(QImage& frame) {
+        Canvas& canvas = Controls().MapCanvas;
+        const QRect shown = QRect(-canvas.pos(), frame.size()) & canvas.rect();
+        canvas.render(&frame, QPoint(), QRegion(shown));
+    }
+};
+
+void ZoomTo(Canvas& canvas, int notchesFromOne) {
+    for (int i = 0; i < std::abs(notchesFromOne); ++i) {
+        const QPointF at(1, 1);
+        QWheelEvent wheel(at, canvas.mapToGlobal(at), QPoint(),
+                          QPoint(0, notchesFromOne > 0 ? 120 : -120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&canvas, &wheel);
+    }
+}
+
+void BM_ChooseMapToPainted(benchmark::State& state) {
+    MapView view(static_cast<int>(state.range(0)));
+    QImage frame(533, 440, QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.Controls().MapList.clearSelection();
+        view.Controls().MapList.setCurrentRow(-1);
+        view.Controls().MapList.setCurrentRow(0);
+        view.PaintFrame(frame);
+    }
+    if (view.State().CurrentMapEntry.empty()) {
+        state.SkipWithError("the map was not shown");
+    }
+}
+BENCHMARK(BM_ChooseMapToPainted)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Arguments: the map's side in cells, and the zoom step from ×1 (-2 is ×1/4, 7 is ×16).
+void BM_RepaintViewAtZoom(benchmark::State& state) {
+    MapView view(static_cast<int>(state.range(0)));
+    view.Controls().MapList.setCurrentRow(0);
+    ZoomTo(view.Controls().MapCanvas, static_cast<int>(state.range(1)));
+    QImage frame(533, 440, QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.PaintFrame(frame);
+    }
+}
+BENCHMARK(BM_RepaintViewAtZoom)
+    ->ArgNames({"side", "zoom_step"})
+    ->ArgsProduct({{1000, 4000}, {-2, 0, 3, 7}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrune
+
+int main(int argc, char** argv) {
+    // No screen is needed: the window draws into memory.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -24,9 +24,9 @@ TEST(ReadSpawnMark, ReadsSevenFieldLinesWithWholeCoordinates) {
 
 TEST(ReadSpawnMark, CountsWhatTheCountFieldReadsAs) {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"10", 10}, {"2.9", 2}, {"-1.5", -1}, {"abc", 0}, {"3monsters", 3},
-        {"4294967297", 1},  // the low 32 bits
-        {"1e400", 1},       // no exponent
+        {"10", 10},   {"2.9", 2},       {"-1.5", -1},
+        {"abc", 0},   {"3monsters", 3}, {"4294967297", 1},  // the low 32 bits
+        {"1e400", 1},                                       // no exponent
     };
     for (const auto& [count, expected] : cases) {
         const std::string line = std::string("0 1 2 M 10 ") + count + " 8";
@@ -40,11 +40,10 @@ TEST(RangeSquare, ReachesTwiceTheRangeTruncatedTowardZero) {
         SquareCorners Expected;
     };
     const Case cases[] = {
-        {100, 50, 10, {80, 30, 120, 70}},
-        {100, 50, 0, {100, 50, 100, 50}},
-        {100, 50, -5, {110, 60, 90, 40}},   // swapped
-        {5, 5, 2.7, {0, 0, 10, 10}},        // -0.4 and 10.4 truncated
-        {3, 4, 10, {-17, -16, 23, 24}},     // beyond the map's edge
+        {100, 50, 10, {80, 30, 120, 70}}, {100, 50, 0, {100, 50, 100, 50}},
+        {100, 50, -5, {110, 60, 90, 40}},  // swapped
+        {5, 5, 2.7, {0, 0, 10, 10}},       // -0.4 and 10.4 truncated
+        {3, 4, 10, {-17, -16, 23, 24}},    // beyond the map's edge
     };
     for (const Case& c : cases) {
         const SquareCorners square = RangeSquare(c.X, c.Y, c.Range);

@@ -24,7 +24,7 @@ std::string WhiteBmp(int width, int height) {
     const std::string file =
         tools::MapFileBytes(static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height),
                             [](int, int) { return false; });
-    return MapGridFromBytes(file).value().BmpBytes;
+    return std::string(MapGridFromBytes(file).value().BmpBytes());
 }
 
 // Pixels of the picture that are not white.

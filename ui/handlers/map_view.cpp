@@ -24,7 +24,7 @@ void MainWindow::OnMapSelected() {
     }
 
     MapCanvas_->SetSize(grid->Width, grid->Height);
-    MapCanvas_->SetPicture(grid->BmpBytes);
+    MapCanvas_->SetPicture(grid->BmpBytes());
     SetScrollMaximum(*VerticalScroll_,
                      TruncateToInt32(double(MapCanvas_->height()) - double(Viewport_->height())));
     SetScrollMaximum(*HorizontalScroll_,

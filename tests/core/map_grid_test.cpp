@@ -11,7 +11,10 @@
 #include <random>
 #include <vector>
 
-#if !defined(__SANITIZE_ADDRESS__)
+// Running out of memory is made by limiting the address space, which Linux allows
+// and AddressSanitizer, with its own large reservations, does not survive.
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+#define KESTRUNE_LIMITS_ADDRESS_SPACE 1
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -342,7 +345,7 @@ TEST_F(LoadMapGridTest, ShowsA6000By6000MapWithOnlyItsPictureOnTheHeap) {
     EXPECT_EQ(white, 6000u * 6000u - blocked.size());
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#ifdef KESTRUNE_LIMITS_ADDRESS_SPACE
 TEST_F(LoadMapGridTest, SaysSoWhenThereIsNoMemoryForTheMap) {
     const std::string path = WriteSparseMap(Folder, "6000.MAP", 6000, 6000, {});
     // Address space for 64 MB more than the test holds: not for the file's 432 MB,

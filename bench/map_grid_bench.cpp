@@ -1,12 +1,18 @@
-// Reading a map against reading its file's bytes alone, on square maps of random
-// passability. Each benchmark also reports the heap memory that one read takes.
+// Reading a map against the floor that no reader can go below: mapping the file into
+// memory, populated, and reading each record's flag byte once. Square maps of random
+// passability; each benchmark also reports the heap memory that one read takes.
+//
+// The machine is shared: compare the two side by side, in turn, best of many rounds:
+//   map_grid_bench --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
+//                  --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -35,72 +41,63 @@ const std::string& MapFile(int side) {
     return path;
 }
 
-// The least any reader must do: the file's bytes into a buffer that is not even
-// cleared first. Gives the number of bytes read.
-std::size_t ReadIntoRawBuffer(const std::string& path) {
+// The floor: the file mapped, populated, and the flag byte of each 12-byte record
+// read once. Gives the number of records whose flag has the wall bit, or nothing
+// when the file cannot be mapped.
+std::optional<std::size_t> ReadFlagBytes(const std::string& path) {
     const int file = ::open(path.c_str(), O_RDONLY);
-    const off_t end = file < 0 ? -1 : ::lseek(file, 0, SEEK_END);
-    std::size_t got = 0;
-    if (end > 0) {
-        const auto size = static_cast<std::size_t>(end);
-        const std::unique_ptr<char[]> buffer(new char[size]);
-        for (ssize_t n; got < size && (n = ::pread(file, buffer.get() + got, size - got,
-                                                   static_cast<off_t>(got))) > 0;) {
-            got += static_cast<std::size_t>(n);
-        }
-        benchmark::DoNotOptimize(buffer.get());
+    struct stat status {};
+    if (file < 0 || ::fstat(file, &status) != 0) {
+        return std::nullopt;
     }
-    if (file >= 0) {
-        ::close(file);
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    ::close(file);
+    if (mapping == MAP_FAILED) {
+        return std::nullopt;
     }
-    return got;
-}
-
-std::size_t FileBytes(const std::string& path) {
-    return std::filesystem::file_size(path);
+    const auto* bytes = static_cast<const unsigned char*>(mapping);
+    std::size_t walls = 0;
+    for (std::size_t at = tools::kMapHeaderSize + 1; at < size; at += tools::kMapCellSize) {
+        walls += bytes[at] >> 7;
+    }
+    ::munmap(mapping, size);
+    return walls;
 }
 
 // Times `read` on the map file of the benchmark's side length, after one checked
 // call that also measures memory: the most heap bytes held at once, and how many of
-// them were neither the file's bytes nor the image that `read` reports it made.
+// them were not the picture that `read` reports it made.
 template <typename Read>
 void MeasureRead(benchmark::State& state, Read read) {
     const std::string& path = MapFile(static_cast<int>(state.range(0)));
     const tools::AllocationMeter meter;
-    const std::optional<std::size_t> imageBytes = read(path);
+    const std::optional<std::size_t> pictureBytes = read(path);
     const std::size_t peak = meter.PeakBytes();
-    if (!imageBytes) {
+    if (!pictureBytes) {
         state.SkipWithError("the map file could not be read");
         return;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(read(path));
     }
-    const auto fileBytes = FileBytes(path);
-    state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
-    state.counters["image_MB"] = static_cast<double>(*imageBytes) / 1e6;
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    state.counters["picture_MB"] = static_cast<double>(*pictureBytes) / 1e6;
     state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
-    state.counters["other_KB"] =
-        (static_cast<double>(peak) - static_cast<double>(fileBytes + *imageBytes)) / 1e3;
+    state.counters["beyond_picture_KB"] =
+        (static_cast<double>(peak) - static_cast<double>(*pictureBytes)) / 1e3;
 }
 
-void BM_ReadRawBytes(benchmark::State& state) {
+void BM_MapReadFloor(benchmark::State& state) {
     MeasureRead(state, [](const std::string& path) -> std::optional<std::size_t> {
-        return ReadIntoRawBuffer(path) == FileBytes(path) ? std::optional<std::size_t>(0)
-                                                          : std::nullopt;
-    });
-}
-
-void BM_ReadWholeFile(benchmark::State& state) {
-    MeasureRead(state, [](const std::string& path) -> std::optional<std::size_t> {
-        return ReadWholeFile(path) ? std::optional<std::size_t>(0) : std::nullopt;
+        return ReadFlagBytes(path) ? std::optional<std::size_t>(0) : std::nullopt;
     });
 }
 
 void BM_LoadMapGrid(benchmark::State& state) {
     MeasureRead(state, [](const std::string& path) -> std::optional<std::size_t> {
         const auto grid = LoadMapGrid(path);
-        return grid ? std::optional(grid->BmpBytes.size()) : std::nullopt;
+        return grid ? std::optional(grid->BmpBytes().size()) : std::nullopt;
     });
 }
 
@@ -119,8 +116,7 @@ void BM_MapGridFromBytes(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_ReadRawBytes)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadWholeFile)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapReadFloor)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapGrid)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapGridFromBytes)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 

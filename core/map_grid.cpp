@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <new>
 #include <utility>
 
 #include "map_records.h"
-#include "mono_image.h"
+#include "numbers.h"
 
 namespace kestrune {
 
@@ -40,30 +41,84 @@ void PaintPassableCells(const MapRecords& records, MonoImage& image) {
     }
 }
 
+bool IsShownSize(const MapHeader& header) {
+    return header.Width <= kLargestShownSide && header.Height <= kLargestShownSide;
+}
+
+// The map of the records; throws std::bad_alloc when there is no memory for its
+// picture.
+MapGrid PaintGrid(const MapRecords& records) {
+    // A map's sides are from 1 to 65535, which the image takes.
+    std::optional<MonoImage> picture = CreateImage(records.Width, records.Height);
+    PaintPassableCells(records, *picture);
+    return MapGrid{records.Width, records.Height, std::move(*picture)};
+}
+
 }  // namespace
 
 std::optional<MapGrid> MapGridFromBytes(std::string_view file) {
     // A file that ends early is not read past its end, and nothing is allocated
     // for cells it does not hold.
     const std::optional<MapRecords> records = FindMapRecords(file);
-    if (!records) {
+    if (!records || !IsShownSize(*records)) {
         return std::nullopt;
     }
-    MapGrid grid;
-    grid.Width = records->Width;
-    grid.Height = records->Height;
-    auto image = CreateImage(grid.Width, grid.Height);
-    if (!image) {
+    try {
+        return PaintGrid(*records);
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    PaintPassableCells(*records, *image);
-    grid.BmpBytes = ImageAsBmp(std::move(*image));
-    return grid;
+}
+
+MapLoadResult LoadMapGridWithReason(std::string_view path) {
+    OpenedMapFile file = OpenMapFile(path);
+    MapLoadResult result;
+    result.Refusal = file.Refusal;
+    result.Path = std::move(file.Path);
+    if (result.Refusal != MapRefusal::None) {
+        return result;
+    }
+    result.ClaimedWidth = file.Header.Width;
+    result.ClaimedHeight = file.Header.Height;
+    if (!IsShownSize(file.Header)) {
+        result.Refusal = MapRefusal::TooLarge;
+        return result;
+    }
+    try {
+        const std::optional<MapRecords> records = ReadMapRecords(file);
+        if (!records) {
+            result.Refusal = MapRefusal::Unreadable;
+            return result;
+        }
+        result.Grid = PaintGrid(*records);
+    } catch (const std::bad_alloc&) {
+        result.Refusal = MapRefusal::OutOfMemory;
+    }
+    return result;
 }
 
 std::optional<MapGrid> LoadMapGrid(std::string_view path) {
-    const auto file = ReadMapFile(path);
-    return file ? MapGridFromBytes(*file) : std::nullopt;
+    return LoadMapGridWithReason(path).Grid;
+}
+
+std::string RefusalMessage(const MapLoadResult& result) {
+    switch (result.Refusal) {
+        case MapRefusal::None:
+            return {};
+        case MapRefusal::FileNotFound:
+            return "找不到地图文件：" + result.Path;
+        case MapRefusal::Unreadable:
+            return "无法读取地图文件：" + result.Path;
+        case MapRefusal::NotAMap:
+            return "不是地图文件：" + result.Path;
+        case MapRefusal::TooLarge:
+            return "地图太大（" + NumberToText(result.ClaimedWidth) + " × " +
+                   NumberToText(result.ClaimedHeight) + "）：最大 " +
+                   NumberToText(kLargestShownSide) + " × " + NumberToText(kLargestShownSide);
+        case MapRefusal::OutOfMemory:
+            return "内存不足，无法显示地图";
+    }
+    return {};
 }
 
 }  // namespace kestrune

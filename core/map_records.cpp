@@ -1,8 +1,5 @@
 #include "map_records.h"
 
-#include "files.h"
-#include "map_path.h"
-
 namespace kestrune {
 
 namespace {
@@ -30,28 +27,27 @@ std::size_t MapRecordSize(unsigned char kindByte) {
     }
 }
 
-std::optional<MapRecords> FindMapRecords(std::string_view file) {
+std::optional<MapHeader> ReadMapHeader(std::string_view file) {
     if (file.size() < kMapHeaderSize || file.substr(kTitleOffset, kTitle.size()) != kTitle) {
         return std::nullopt;
     }
-    MapRecords records;
-    records.Width = ReadUint16(file, 0);
-    records.Height = ReadUint16(file, 2);
-    records.RecordSize = MapRecordSize(static_cast<unsigned char>(file[kKindOffset]));
-    // At most 65535² cells of 36 bytes: the product stays far inside 64 bits.
-    const auto cells =
-        static_cast<std::uint64_t>(records.Width) * static_cast<std::uint64_t>(records.Height);
-    const std::uint64_t recordBytes = cells * records.RecordSize;
-    if (cells == 0 || file.size() - kMapHeaderSize < recordBytes) {
+    MapHeader header;
+    header.Width = ReadUint16(file, 0);
+    header.Height = ReadUint16(file, 2);
+    header.RecordSize = MapRecordSize(static_cast<unsigned char>(file[kKindOffset]));
+    if (header.Width == 0 || header.Height == 0) {
         return std::nullopt;
     }
-    records.Bytes = file.substr(kMapHeaderSize, static_cast<std::size_t>(recordBytes));
-    return records;
+    return header;
 }
 
-std::optional<std::string> ReadMapFile(std::string_view path) {
-    const std::optional<std::string> found = FindMapFile(path);
-    return found ? ReadWholeFile(*found) : std::nullopt;
+std::optional<MapRecords> FindMapRecords(std::string_view file) {
+    const std::optional<MapHeader> header = ReadMapHeader(file);
+    if (!header || file.size() < header->FileLength()) {
+        return std::nullopt;
+    }
+    const auto recordBytes = static_cast<std::size_t>(header->FileLength() - kMapHeaderSize);
+    return MapRecords{*header, file.substr(kMapHeaderSize, recordBytes)};
 }
 
 }  // namespace kestrune

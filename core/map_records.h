@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace kestrune {
@@ -23,11 +22,27 @@ inline constexpr unsigned char kWallFlag = 0x80;
 // other value 12.
 std::size_t MapRecordSize(unsigned char kindByte);
 
-// The cell records of a map file, viewed in the file's bytes.
-struct MapRecords {
+// What a map file's header says: the map's size in cells and its record size.
+struct MapHeader {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::size_t RecordSize = 12;
+
+    // The length of a file that holds a record for every cell: the header and the
+    // records. At most 65535² cells of 36 bytes, far inside 64 bits.
+    std::uint64_t FileLength() const {
+        return kMapHeaderSize +
+               static_cast<std::uint64_t>(Width) * static_cast<std::uint64_t>(Height) * RecordSize;
+    }
+};
+
+// The header at the start of a file: nothing unless the bytes start with a whole
+// header holding the title, for a map of at least one cell. Only the header's
+// bytes are read, whatever follows them.
+std::optional<MapHeader> ReadMapHeader(std::string_view file);
+
+// The cell records of a map file, viewed in the file's bytes.
+struct MapRecords : MapHeader {
     std::string_view Bytes;  // exactly Width × Height records, column by column
 
     // The record of the cell in column x and row y, both from 0 and inside the map.
@@ -38,14 +53,10 @@ struct MapRecords {
     }
 };
 
-// The records of a map file: nothing unless the file starts with a whole header
-// holding the title, the map has at least one cell and a record of its kind follows
-// for every cell. Bytes after the last cell's record are ignored. Only the header is
-// read, so a file that claims more cells than it holds costs nothing.
+// The records of a map file: nothing unless it starts with a header (see
+// ReadMapHeader) and a record of its kind follows for every cell. Bytes after the
+// last cell's record are ignored. Only the header is read, so a file that claims
+// more cells than it holds costs nothing.
 std::optional<MapRecords> FindMapRecords(std::string_view file);
-
-// The bytes of the map file at `path`, or of a file whose name differs from it only
-// in ASCII letter case (see FindMapFile); nothing when there is none or it cannot be read.
-std::optional<std::string> ReadMapFile(std::string_view path);
 
 }  // namespace kestrune

@@ -1,7 +1,9 @@
 #include "map_walls.h"
 
 #include <algorithm>
+#include <new>
 
+#include "map_file.h"
 #include "map_records.h"
 
 namespace kestrune {
@@ -43,16 +45,12 @@ bool MapWalls::AllWalls(std::int32_t left, std::int32_t top, std::int32_t right,
     return true;
 }
 
-std::optional<MapWalls> MapWallsFromBytes(std::string_view file) {
-    const std::optional<MapRecords> records = FindMapRecords(file);
-    if (!records) {
-        return std::nullopt;
-    }
-    MapWalls walls(records->Width, records->Height);
-    for (std::int32_t x = 0; x < records->Width; ++x) {
+MapWalls WallsOfRecords(const MapRecords& records) {
+    MapWalls walls(records.Width, records.Height);
+    for (std::int32_t x = 0; x < records.Width; ++x) {
         const MapWalls::Word bit = MapWalls::Word{1} << (x % MapWalls::kWordBits);
-        for (std::int32_t y = 0; y < records->Height; ++y) {
-            const char* record = records->Cell(x, y);
+        for (std::int32_t y = 0; y < records.Height; ++y) {
+            const char* record = records.Cell(x, y);
             const std::size_t at = walls.WordIndex(x, y);
             if (HasWallFlag(record, kBackLayerFlagByte)) {
                 walls.Back_[at] |= bit;
@@ -65,9 +63,29 @@ std::optional<MapWalls> MapWallsFromBytes(std::string_view file) {
     return walls;
 }
 
+std::optional<MapWalls> MapWallsFromBytes(std::string_view file) {
+    const std::optional<MapRecords> records = FindMapRecords(file);
+    if (!records) {
+        return std::nullopt;
+    }
+    try {
+        return WallsOfRecords(*records);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<MapWalls> LoadMapWalls(std::string_view path) {
-    const std::optional<std::string> file = ReadMapFile(path);
-    return file ? MapWallsFromBytes(*file) : std::nullopt;
+    OpenedMapFile file = OpenMapFile(path);
+    if (file.Refusal != MapRefusal::None) {
+        return std::nullopt;
+    }
+    try {
+        const std::optional<MapRecords> records = ReadMapRecords(file);
+        return records ? std::optional(WallsOfRecords(*records)) : std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace kestrune

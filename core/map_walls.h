@@ -10,6 +10,8 @@
 
 namespace kestrune {
 
+struct MapRecords;
+
 class MapWalls {
 public:
     std::int32_t Width() const { return Width_; }
@@ -36,7 +38,7 @@ public:
                   std::int32_t bottom) const;
 
 private:
-    friend std::optional<MapWalls> MapWallsFromBytes(std::string_view file);
+    friend MapWalls WallsOfRecords(const MapRecords& records);
     MapWalls(std::int32_t width, std::int32_t height);
 
     using Word = std::uint64_t;
@@ -58,11 +60,12 @@ private:
 };
 
 // The walls of the map in the given file bytes, or nothing when they are not a map
-// (the same files that MapGridFromBytes rejects).
+// (see FindMapRecords) or there is no memory for the walls.
 std::optional<MapWalls> MapWallsFromBytes(std::string_view file);
 
-// Reads the map file at `path`, found as LoadMapGrid finds it, or gives nothing when
-// it is missing or not a map.
+// Reads the map file at `path`, found and read as LoadMapGrid finds and reads it
+// (without the limit on its size), or gives nothing when it is missing, unreadable
+// or not a map, or there is no memory for it.
 std::optional<MapWalls> LoadMapWalls(std::string_view path);
 
 }  // namespace kestrune

@@ -1,6 +1,6 @@
-// Map files of any shape and record kind: the image and the walls must accept
-// exactly the well-formed ones, and take each cell of an accepted map from its own
-// record.
+// Map files of any shape and record kind: the walls must accept exactly the
+// well-formed ones and the picture those of them within its size, and each must take
+// each cell of an accepted map from its own record.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +15,8 @@ namespace {
 using kestrune::fuzz::Require;
 
 constexpr std::size_t kHeaderSize = 52;
-constexpr std::size_t kPixelArrayOffset = 62;  // BMP file and info headers, 2-colour palette
+constexpr std::size_t kPixelArrayOffset = 64;  // BMP headers, 2-colour palette, 2 bytes padding
+constexpr std::size_t kLargestShownSide = 16384;
 
 unsigned Byte(std::string_view bytes, std::size_t offset) {
     return static_cast<unsigned char>(bytes[offset]);
@@ -69,29 +70,37 @@ void CheckWalls(std::string_view file, const kestrune::MapWalls& walls) {
     }
 }
 
+// The picture's rows, top-down, are the BMP's pixel array, so checking the rows
+// checks both.
 void CheckImage(std::string_view file, const kestrune::MapGrid& grid) {
-    const std::string_view bmp = grid.BmpBytes;
+    const std::string_view bmp = grid.BmpBytes();
+    const kestrune::MonoImage& picture = grid.Picture;
     const auto width = static_cast<std::size_t>(grid.Width);
     const auto height = static_cast<std::size_t>(grid.Height);
     Require(grid.Width == static_cast<std::int32_t>(Little16(file, 0)), "width from bytes 0-1");
     Require(grid.Height == static_cast<std::int32_t>(Little16(file, 2)), "height from bytes 2-3");
-    const std::size_t rowBytes = (width + 31) / 32 * 4;
-    Require(bmp.size() == kPixelArrayOffset + rowBytes * height, "BMP holds exactly the pixels");
+    Require(picture.Width() == grid.Width && picture.Height() == grid.Height, "picture's size");
+    const std::size_t stride = (width + 31) / 32 * 4;
+    Require(picture.RowStride() == stride, "rows padded to whole 32-bit words");
+    Require(bmp.size() == kPixelArrayOffset + stride * height, "BMP holds exactly the pixels");
     Require(bmp.substr(0, 2) == "BM" && Little32(bmp, 2) == bmp.size(), "BMP file header");
-    Require(Little32(bmp, 18) == width && Little32(bmp, 22) == height, "BMP size fields");
-    for (std::size_t x = 0; x < width; ++x) {
-        for (std::size_t y = 0; y < height; ++y) {
-            const bool passable = !HasWallFlag(file, x, y, 1);
-            const std::size_t row = kPixelArrayOffset + (height - 1 - y) * rowBytes;
-            const bool white = (Byte(bmp, row + x / 8) & (0x80u >> (x % 8))) != 0;
-            Require(white == passable, "a pixel is white exactly where its cell is passable");
-        }
-    }
-    // Bits past the last column pad the row and stay clear.
+    Require(Little32(bmp, 10) == kPixelArrayOffset, "BMP pixel array offset");
+    Require(
+        Little32(bmp, 18) == width && static_cast<std::int32_t>(Little32(bmp, 22)) == -grid.Height,
+        "BMP size, its height negative for top-down rows");
+    Require(reinterpret_cast<const char*>(picture.Rows()) == bmp.data() + kPixelArrayOffset,
+            "the rows are the BMP's pixel array");
+    Require(reinterpret_cast<std::uintptr_t>(picture.Rows()) % 4 == 0, "rows 32-bit aligned");
     for (std::size_t y = 0; y < height; ++y) {
-        for (std::size_t x = width; x < rowBytes * 8; ++x) {
-            const std::size_t row = kPixelArrayOffset + y * rowBytes;
-            Require((Byte(bmp, row + x / 8) & (0x80u >> (x % 8))) == 0, "row padding is clear");
+        const unsigned char* row = picture.Rows() + y * stride;
+        for (std::size_t x = 0; x < stride * 8; ++x) {
+            const bool white = (row[x / 8] & (0x80u >> (x % 8))) != 0;
+            if (x < width) {
+                Require(white == !HasWallFlag(file, x, y, 1),
+                        "a pixel is white exactly where its cell is passable");
+            } else {
+                Require(!white, "bits past the last column are clear");
+            }
         }
     }
 }
@@ -100,13 +109,15 @@ void CheckImage(std::string_view file, const kestrune::MapGrid& grid) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view file = kestrune::fuzz::AsBytes(data, size);
+    const bool shown = IsReadableMap(file) && Little16(file, 0) <= kLargestShownSide &&
+                       Little16(file, 2) <= kLargestShownSide;
     const auto grid = kestrune::MapGridFromBytes(file);
-    Require(grid.has_value() == IsReadableMap(file), "exactly the well-formed maps are read");
+    Require(grid.has_value() == shown, "a picture exactly of the well-formed maps within 16384²");
     if (grid) {
         CheckImage(file, *grid);
     }
     const auto walls = kestrune::MapWallsFromBytes(file);
-    Require(walls.has_value() == grid.has_value(), "walls exactly for the maps with an image");
+    Require(walls.has_value() == IsReadableMap(file), "walls exactly for the well-formed maps");
     if (walls) {
         CheckWalls(file, *walls);
     }

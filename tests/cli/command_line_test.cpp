@@ -253,7 +253,7 @@ TEST_F(CommandLineTest, RenderDrawsTheMapAsTheWindowShowsIt) {
     const auto grid = LoadMapGrid(mapFile);
     ASSERT_TRUE(grid);
     const QImage window = QImage::fromData(QByteArray::fromRawData(
-        grid->BmpBytes.data(), static_cast<qsizetype>(grid->BmpBytes.size())));
+        grid->BmpBytes().data(), static_cast<qsizetype>(grid->BmpBytes().size())));
     EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
               window.convertToFormat(QImage::Format_RGB32));
 }

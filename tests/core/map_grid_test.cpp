@@ -4,10 +4,20 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <bit>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <vector>
+
+// Running out of memory is made by limiting the address space, which Linux allows
+// and AddressSanitizer, with its own large reservations, does not survive.
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+#define KESTRUNE_LIMITS_ADDRESS_SPACE 1
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "core/files.h"
 #include "core/map_path.h"
@@ -29,21 +39,51 @@ using tools::MapFileBytes;
 
 const BlockedCells kNoneBlocked = [](int, int) { return false; };
 
-QImage Decode(const std::string& bmp) {
+// A map file of width × height cells of 12 bytes, all passable but `blocked`, as a
+// sparse file: only the header and the blocked cells' records are written, so that a
+// huge map takes neither disk space nor time to make.
+std::string WriteSparseMap(const testing::TempFolder& folder, std::string_view name,
+                           std::uint16_t width, std::uint16_t height,
+                           const std::vector<std::pair<int, int>>& blocked) {
+    const std::string path = folder.Write(name, MapHeader(width, height, tools::kMapHeaderSize));
+    std::filesystem::resize_file(PathFromText(path), MapCellOffset(width, 0, height));
+    std::fstream file(PathFromText(path), std::ios::in | std::ios::out | std::ios::binary);
+    for (const auto& [x, y] : blocked) {
+        file.seekp(static_cast<std::streamoff>(MapCellOffset(x, y, height) + 1));
+        file.put('\x80');
+    }
+    EXPECT_TRUE(file.good()) << "cannot write " << path;
+    return path;
+}
+
+QImage Decode(std::string_view bmp) {
     return QImage::fromData(QByteArray::fromRawData(bmp.data(), static_cast<qsizetype>(bmp.size())),
                             "BMP");
 }
 
-// The image decodes to width × height pixels, black where `blocked`, white elsewhere.
-void ExpectImage(const std::string& bmp, int width, int height, const BlockedCells& blocked) {
-    const QImage image = Decode(bmp);
-    ASSERT_FALSE(image.isNull()) << "the BMP bytes do not decode";
-    ASSERT_EQ(image.width(), width);
-    ASSERT_EQ(image.height(), height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const QRgb expected = blocked(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-            ASSERT_EQ(image.pixel(x, y), expected) << "pixel " << x << ", " << y;
+// The image's rows as the window draws them: wrapped, not decoded.
+QImage WrapRows(const MonoImage& image) {
+    QImage wrapped(image.Rows(), image.Width(), image.Height(),
+                   static_cast<qsizetype>(image.RowStride()), QImage::Format_Mono);
+    wrapped.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    return wrapped;
+}
+
+// The image is width × height pixels, black where `blocked`, white elsewhere, both
+// as its BMP file decodes and as its rows are wrapped.
+void ExpectImage(const MonoImage& image, int width, int height, const BlockedCells& blocked) {
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(image.Rows()) % 4, 0u) << "rows 32-bit aligned";
+    for (const auto& [how, picture] :
+         {std::pair{"BMP", Decode(image.Bmp())}, std::pair{"rows", WrapRows(image)}}) {
+        SCOPED_TRACE(how);
+        ASSERT_FALSE(picture.isNull()) << "the picture does not decode";
+        ASSERT_EQ(picture.width(), width);
+        ASSERT_EQ(picture.height(), height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const QRgb expected = blocked(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                ASSERT_EQ(picture.pixel(x, y), expected) << "pixel " << x << ", " << y;
+            }
         }
     }
 }
@@ -53,7 +93,7 @@ void ExpectMap(const std::optional<MapGrid>& grid, int width, int height,
     ASSERT_TRUE(grid.has_value()) << "the map was rejected";
     EXPECT_EQ(grid->Width, width);
     EXPECT_EQ(grid->Height, height);
-    ExpectImage(grid->BmpBytes, width, height, blocked);
+    ExpectImage(grid->Picture, width, height, blocked);
 }
 
 TEST(MapGridFromBytes, ACellShowsAtItsOwnColumnAndRow) {
@@ -196,7 +236,7 @@ TEST(MonoImage, PaintsEightPixelsAtOnceAndDropsWhatLiesOutside) {
     SetEightImagePixels(*image, 3, 1, 0xFF);         // off the 8-pixel grid
     SetEightImagePixels(*image, 0, 2, 0xFF);         // below the last row
     SetEightImagePixels(*image, -8, 0, 0xFF);
-    ExpectImage(ImageAsBmp(std::move(*image)), 9, 2,
+    ExpectImage(*image, 9, 2,
                 [](int x, int y) { return !((x == 8 && y == 1) || (x == 3 && y == 0)); });
 }
 
@@ -211,14 +251,120 @@ TEST_F(LoadMapGridTest, ReadsTheMapInTheFile) {
     ExpectMap(LoadMapGrid(path), 13, 6, blocked);
 }
 
-TEST_F(LoadMapGridTest, GivesNoMapForAMissingFileAFolderOrAFileThatIsNotAMap) {
-    EXPECT_FALSE(LoadMapGrid(Folder.File("0.MAP")));
-    EXPECT_FALSE(LoadMapGrid(Folder.File(".MAP")));
-    EXPECT_FALSE(LoadMapGrid(Folder.Path()));
+TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
+    EXPECT_FALSE(LoadMapGridWithReason(Folder.File("0.MAP")).Grid);
+    EXPECT_FALSE(LoadMapGridWithReason(Folder.Path()).Grid);
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path())) << "nothing is made in the folder";
-    EXPECT_FALSE(LoadMapGrid(Folder.Write("1.MAP", "Legend of mir, but not a map")));
-    EXPECT_FALSE(LoadMapGrid(Folder.Write("2.MAP", MapFileBytes(0, 0, kNoneBlocked))));
+    const auto notFound = [](const std::string& path) { return "找不到地图文件：" + path; };
+    const auto notAMap = [](const std::string& path) { return "不是地图文件：" + path; };
+    const std::string folderPath = Folder.Path();
+    const std::string lowerCase = Folder.Write("5.map", "Legend of mir, but not a map");
+    const struct {
+        const char* Name;
+        std::string Path;
+        MapRefusal Refusal;
+        std::string Message;
+    } cases[] = {
+        {"no file", Folder.File("0.MAP"), MapRefusal::FileNotFound, notFound(Folder.File("0.MAP"))},
+        {"no name", Folder.File(".MAP"), MapRefusal::FileNotFound, notFound(Folder.File(".MAP"))},
+        {"a folder", folderPath, MapRefusal::FileNotFound, notFound(folderPath)},
+        {"too short for a header", Folder.Write("1.MAP", "Legend of mir, but not a map"),
+         MapRefusal::NotAMap, notAMap(Folder.File("1.MAP"))},
+        {"title in lower case", Folder.Write("2.MAP", MapHeader(1, 1, 64).replace(5, 6, "legend")),
+         MapRefusal::NotAMap, notAMap(Folder.File("2.MAP"))},
+        {"no cells", Folder.Write("3.MAP", MapFileBytes(0, 0, kNoneBlocked)), MapRefusal::NotAMap,
+         notAMap(Folder.File("3.MAP"))},
+        {"one record missing", Folder.Write("4.MAP", MapHeader(4, 3, 52 + 11 * 12)),
+         MapRefusal::NotAMap, notAMap(Folder.File("4.MAP"))},
+        {"found in other letter case", Folder.File("5.MAP"), MapRefusal::NotAMap,
+         notAMap(lowerCase)},
+        {"one column too wide", Folder.Write("6.MAP", MapFileBytes(16385, 1, kNoneBlocked)),
+         MapRefusal::TooLarge, "地图太大（16385 × 1）：最大 16384 × 16384"},
+        {"one row too tall", Folder.Write("7.MAP", MapFileBytes(1, 16385, kNoneBlocked)),
+         MapRefusal::TooLarge, "地图太大（1 × 16385）：最大 16384 × 16384"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const MapLoadResult result = LoadMapGridWithReason(c.Path);
+        EXPECT_FALSE(result.Grid);
+        EXPECT_EQ(result.Refusal, c.Refusal);
+        EXPECT_EQ(RefusalMessage(result), c.Message);
+    }
 }
+
+TEST_F(LoadMapGridTest, ShowsMapsUpTo16384CellsWideOrTall) {
+    for (const auto& [width, height] :
+         {std::pair<std::uint16_t, std::uint16_t>{16384, 1}, {1, 16384}}) {
+        const MapLoadResult result =
+            LoadMapGridWithReason(Folder.Write("0.MAP", MapFileBytes(width, height, kNoneBlocked)));
+        ASSERT_TRUE(result.Grid) << width << " × " << height;
+        EXPECT_EQ(result.Refusal, MapRefusal::None);
+        EXPECT_EQ(RefusalMessage(result), "");
+        EXPECT_EQ(result.Grid->Picture.Width(), width);
+        EXPECT_EQ(result.Grid->Picture.Height(), height);
+        EXPECT_TRUE(MapGridFromBytes(MapFileBytes(width, height, kNoneBlocked)));
+    }
+    EXPECT_FALSE(MapGridFromBytes(MapFileBytes(16385, 1, kNoneBlocked)));
+    EXPECT_FALSE(MapGridFromBytes(MapFileBytes(1, 16385, kNoneBlocked)));
+}
+
+TEST_F(LoadMapGridTest, RefusesA65535By65535MapWithoutReadingOrAllocatingForIt) {
+    // 51.5 GB of records, nearly all of them a hole in the file.
+    const std::string path = WriteSparseMap(Folder, "huge.MAP", 65535, 65535, {{70, 9}});
+    const tools::AllocationMeter meter;
+    const MapLoadResult result = LoadMapGridWithReason(path);
+    EXPECT_LT(meter.PeakBytes(), 4096u);
+    EXPECT_FALSE(result.Grid);
+    EXPECT_EQ(result.Refusal, MapRefusal::TooLarge);
+    EXPECT_EQ(result.Path, path);
+    EXPECT_EQ(RefusalMessage(result), "地图太大（65535 × 65535）：最大 16384 × 16384");
+}
+
+TEST_F(LoadMapGridTest, ShowsA6000By6000MapWithOnlyItsPictureOnTheHeap) {
+    const std::vector<std::pair<int, int>> blocked = {
+        {0, 0}, {5999, 5999}, {3000, 1234}, {7, 5992}, {5999, 1}};
+    const std::string path = WriteSparseMap(Folder, "6000.MAP", 6000, 6000, blocked);
+    const tools::AllocationMeter meter;
+    const MapLoadResult result = LoadMapGridWithReason(path);
+    const std::size_t peak = meter.PeakBytes();
+    ASSERT_TRUE(result.Grid);
+    const MonoImage& picture = result.Grid->Picture;
+    EXPECT_EQ(picture.Width(), 6000);
+    EXPECT_EQ(picture.Height(), 6000);
+    EXPECT_EQ(picture.RowStride(), 752u);  // 6000 bits padded to 188 words of 32 bits
+    EXPECT_LT(peak, picture.Bmp().size() + 64 * 1024) << "the file is not copied";
+    const QImage rows = WrapRows(picture);
+    for (const auto& [x, y] : blocked) {
+        EXPECT_EQ(rows.pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+        EXPECT_EQ(rows.pixel(5999 - x, y), qRgb(255, 255, 255)) << 5999 - x << ", " << y;
+    }
+    std::size_t white = 0;
+    for (std::size_t at = 0; at < picture.RowStride() * 6000; ++at) {
+        white += static_cast<std::size_t>(std::popcount(picture.Rows()[at]));
+    }
+    EXPECT_EQ(white, 6000u * 6000u - blocked.size());
+}
+
+#ifdef KESTRUNE_LIMITS_ADDRESS_SPACE
+TEST_F(LoadMapGridTest, SaysSoWhenThereIsNoMemoryForTheMap) {
+    const std::string path = WriteSparseMap(Folder, "6000.MAP", 6000, 6000, {});
+    // Address space for 64 MB more than the test holds: not for the file's 432 MB,
+    // mapped or read.
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    ASSERT_TRUE(statm >> pages);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    rlimit tight = before;
+    tight.rlim_cur = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + (64u << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    const MapLoadResult result = LoadMapGridWithReason(path);
+    setrlimit(RLIMIT_AS, &before);
+    EXPECT_FALSE(result.Grid);
+    EXPECT_EQ(result.Refusal, MapRefusal::OutOfMemory);
+    EXPECT_EQ(RefusalMessage(result), "内存不足，无法显示地图");
+}
+#endif
 
 TEST_F(LoadMapGridTest, OpensAFileNamedInOtherLetterCase) {
     Folder.Write("0.map", MapFileBytes(2, 2, kNoneBlocked));

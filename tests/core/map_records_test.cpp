@@ -51,9 +51,10 @@ std::string WithOtherRecordBytes(std::string file, std::size_t recordSize, char 
 }
 
 void ExpectImage(const MapGrid& grid, const CellTest& blocked) {
-    const QImage image = QImage::fromData(
-        QByteArray::fromRawData(grid.BmpBytes.data(), static_cast<qsizetype>(grid.BmpBytes.size())),
-        "BMP");
+    const QImage image =
+        QImage::fromData(QByteArray::fromRawData(grid.BmpBytes().data(),
+                                                 static_cast<qsizetype>(grid.BmpBytes().size())),
+                         "BMP");
     ASSERT_EQ(image.width(), grid.Width);
     ASSERT_EQ(image.height(), grid.Height);
     for (int y = 0; y < grid.Height; ++y) {
@@ -143,7 +144,7 @@ TEST(MapRecordKinds, FrontLayerWallsLeaveTheImageByteForByte) {
     const auto fronted = MapGridFromBytes(
         MapFileBytes(width, height, tools::kTwelveByteRecords, back, Noise(4, width, height)));
     ASSERT_TRUE(plain && fronted);
-    EXPECT_EQ(plain->BmpBytes, fronted->BmpBytes);
+    EXPECT_EQ(plain->BmpBytes(), fronted->BmpBytes());
 }
 
 TEST(MapWalls, OnlyTheTopBitOfRecordByteFiveIsAFrontWall) {

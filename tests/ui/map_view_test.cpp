@@ -1,8 +1,10 @@
 // Showing the chosen map, scrolling it, and the pointer position.
 #include <QTest>
+#include <filesystem>
 
 #include "core/files.h"
 #include "tests/ui/support/window_fixture.h"
+#include "tools/map_file_writer.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -122,17 +124,21 @@ private slots:
         QCOMPARE(controls.MapCanvas.pos(), QPoint(-1, -1));
     }
 
-    void aMissingMapChangesNothingOnScreen() {
+    void aMapThatCannotBeShownShowsWhyInsteadOfAnotherMap() {
         MapFixture fixture;
         MainWindow& window = fixture.Window();
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MapList, kTown);
         PressCanvas(controls.MapCanvas, 20, 20);
         PressCanvas(controls.MapCanvas, 30, 30);
-        const MapView before(window, controls);
+        const QString title = window.windowTitle();
         ChooseItem(controls.MapList, kLost);
 
-        QVERIFY(MapView(window, controls) == before);
+        // No picture of the town under the lost room's name; the reason, in Chinese.
+        QVERIFY(controls.MapCanvas.Picture().isNull());
+        const std::string lostPath = fixture.Folder().File("R404.MAP");
+        QCOMPARE(Utf8(controls.MapCanvas.Refusal()), "找不到地图文件：" + lostPath);
+        QCOMPARE(window.windowTitle(), title);
         QCOMPARE(fixture.State().CurrentMapFile, std::string());
         QCOMPARE(fixture.State().CurrentMapName, std::string());
         QCOMPARE(fixture.State().CurrentMapEntry, std::string("[3 Town]"));
@@ -140,6 +146,51 @@ private slots:
         // No spawn line for the map that is not shown.
         PressCanvas(controls.MapCanvas, 100, 50);
         QVERIFY(EditText(controls.SpawnList).find("R404") == std::string::npos);
+        // A map shown again takes the reason away.
+        ChooseItem(controls.MapList, kCave);
+        QCOMPARE(controls.MapCanvas.Refusal(), QString());
+        QCOMPARE(controls.MapCanvas.Picture().size(), QSize(300, 200));
+    }
+
+    void eachRefusalSaysWhy_data() {
+        QTest::addColumn<QByteArray>("file");  // the bytes of R404.MAP; empty: a sparse file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a map") << QByteArray("not a map at all") << "不是地图文件：";
+        QTest::newRow("a 65535 × 65535 header on a large sparse file")
+            << QByteArray() << "地图太大（65535 × 65535）：最大 16384 × 16384";
+    }
+
+    void eachRefusalSaysWhy() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        MapFixture fixture;
+        const std::string path = fixture.Folder().File("R404.MAP");
+        if (file.isEmpty()) {
+            // The header claims 65535 × 65535 cells and the file is as long as that.
+            std::string header =
+                tools::MapFileBytes(1, 1, [](int, int) { return false; }).substr(0, 52);
+            header[0] = header[1] = header[2] = header[3] = '\xFF';
+            fixture.Folder().Write("R404.MAP", header);
+            std::filesystem::resize_file(PathFromText(path), 52 + 65535ULL * 65535ULL * 12ULL);
+        } else {
+            fixture.Folder().Write("R404.MAP", file.toStdString());
+        }
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kLost);
+        QVERIFY2(controls.MapCanvas.Refusal().startsWith(reason),
+                 qPrintable(controls.MapCanvas.Refusal()));
+        QVERIFY(controls.MapCanvas.Picture().isNull());
+    }
+
+    void aLargeMapIsShown() {
+        MapFixture fixture;
+        fixture.WriteMap("3.map", 6000, 6000, [](int x, int y) { return x == y; });
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kTown);
+        QCOMPARE(controls.MapCanvas.Picture().size(), QSize(6000, 6000));
+        QCOMPARE(QColor(controls.MapCanvas.Picture().pixel(5999, 5999)), QColor(Qt::black));
+        QCOMPARE(QColor(controls.MapCanvas.Picture().pixel(5998, 5999)), QColor(Qt::white));
+        QCOMPARE(controls.HorizontalScroll.maximum(), 6000 - 533);
     }
 
     void aMissingFirstMapLetsNoClickPlaceASpawn() {

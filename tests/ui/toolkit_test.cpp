@@ -20,11 +20,12 @@ const QRgb kPurple = qRgb(128, 0, 128);
 const QRgb kWhite = qRgb(255, 255, 255);
 
 // The BMP bytes of an all-passable map, as the map reader gives them.
-std::string WhiteBmp(int width, int height) {
+// The picture of an all-passable map.
+MonoImage WhitePicture(int width, int height) {
     const std::string file =
         tools::MapFileBytes(static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height),
                             [](int, int) { return false; });
-    return MapGridFromBytes(file).value().BmpBytes;
+    return std::move(MapGridFromBytes(file).value().Picture);
 }
 
 // Pixels of the picture that are not white.
@@ -146,7 +147,7 @@ private slots:
     void canvasShowsTheMapPictureAtItsSize() {
         Canvas canvas;
         canvas.SetSize(40, 30);
-        canvas.SetPicture(WhiteBmp(40, 30));
+        canvas.SetPicture(WhitePicture(40, 30));
         QCOMPARE(canvas.size(), QSize(40, 30));
         QCOMPARE(canvas.Picture().size(), QSize(40, 30));
         QCOMPARE(MarkedPixels(canvas.Picture()), 0);
@@ -173,9 +174,9 @@ private slots:
         QFETCH(QRect, outline);
         Canvas canvas;
         canvas.SetSize(40, 30);
-        canvas.SetPicture(WhiteBmp(40, 30));
+        canvas.SetPicture(WhitePicture(40, 30));
         canvas.DrawRectangle(corners.left(), corners.top(), corners.right(), corners.bottom());
-        const QImage& picture = canvas.Picture();
+        const QImage picture = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect inPicture = outline.intersected(picture.rect());
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
@@ -187,27 +188,25 @@ private slots:
         }
     }
 
-    void captionsGoOnThePictureUntilANewPicture() {
+    void marksStayUntilANewPictureAndNeverEnterIt() {
         Canvas canvas;
         canvas.SetSize(80, 60);
-        canvas.SetPicture(WhiteBmp(80, 60));
-        canvas.WriteTextAt(10, 10, "鸡");
-        const int oneLine = MarkedPixels(canvas.Picture());
-        QVERIFY(oneLine > 0);
-        QCOMPARE(canvas.Picture().pixel(9, 9), kWhite);  // nothing above or left of (x, y)
-        canvas.SetPicture(WhiteBmp(80, 60));
+        canvas.SetPicture(WhitePicture(80, 60));
+        canvas.DrawRectangle(10, 10, 20, 20);
+        canvas.DrawRectangle(-500, -500, -400, -400);  // nothing to see, nothing breaks
+        QCOMPARE(canvas.grab().toImage().pixel(10, 10), kPurple);
         QCOMPARE(MarkedPixels(canvas.Picture()), 0);
-        canvas.WriteTextAt(10, 10, "鸡\r\n10只");
-        QVERIFY(MarkedPixels(canvas.Picture()) > oneLine);
-        canvas.WriteTextAt(-500, -500, "far away");  // nothing to see, nothing breaks
+        canvas.SetPicture(WhitePicture(80, 60));
+        QCOMPARE(MarkedPixels(canvas.grab().toImage()), 0);
     }
 
     void drawingBeforeAnyPictureMarksTheBlankCanvas() {
         Canvas canvas;
         canvas.SetSize(303, 271);
-        const QImage blank = canvas.Picture();
+        const QImage blank = canvas.grab().toImage();
         canvas.DrawRectangle(0, 0, 10, 10);
-        QVERIFY(canvas.Picture() != blank);
+        QVERIFY(canvas.grab().toImage() != blank);
+        QCOMPARE(canvas.grab().toImage().pixel(10, 0), kPurple);
     }
 
     void canvasReportsPointerAndLeftButtonInItsPixels() {

@@ -20,18 +20,20 @@ namespace kestrune {
 void MainWindow::OnMapSelected() {
     const std::string item = ItemText(*MapList_);
     const MapEntry entry = ParseMapEntry(item);
-    // One read of the file gives the picture and the server's walls.
-    const std::optional<std::string> file =
-        ReadMapFile(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
-    const std::optional<MapGrid> grid = file ? MapGridFromBytes(*file) : std::nullopt;
-    if (!grid) {
+    const MapLoadResult loaded =
+        LoadMapGridWithReason(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
+    if (!loaded.Grid) {
+        // No picture of another map under this item's name: the canvas says why, and
+        // no click places a spawn until a map is shown.
         Session_.ShowNoMap();
+        MapCanvas_->ShowRefusal(QtText(RefusalMessage(loaded)), Viewport_->size());
         return;
     }
 
-    MapCanvas_->SetSize(grid->Width, grid->Height);
-    MapCanvas_->SetPicture(grid->BmpBytes);
-    const std::optional<MapWalls> walls = MapWallsFromBytes(*file);
+    const MapGrid& grid = *loaded.Grid;
+    MapCanvas_->SetSize(grid.Width, grid.Height);
+    MapCanvas_->SetPicture(grid.Picture);
+    const std::optional<MapWalls> walls = LoadMapWalls(loaded.Path);
     MapCanvas_->SetShadeLayer(walls ? ServerWallsLayer(*walls) : QImage());
     Session_.ShowMap(item, entry);
     UpdateScrollRanges();

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "ui/toolkit/mark_painting.h"
 
@@ -15,11 +17,17 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent), Background_(palette().color(Q
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage Canvas::BlankPicture(int width, int height) const {
-    QImage blank(width, height, QImage::Format_RGB32);
-    blank.fill(Background_);
-    return blank;
+namespace {
+
+// A picture of one bit per cell: black where clear, white where set.
+QImage MonoPicture(int width, int height) {
+    QImage picture(width, height, QImage::Format_Mono);
+    picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    picture.fill(0);
+    return picture;
 }
+
+}  // namespace
 
 QPoint Canvas::CellAt(QPointF pixel) const {
     // Any pixel of a cell's square gives that cell; a fraction belongs to its cell.
@@ -43,53 +51,46 @@ void Canvas::SetZoom(double zoom) {
 }
 
 void Canvas::FitToZoom() {
-    const QSize cells = Picture_.size();
-    resize(static_cast<int>(std::ceil(cells.width() * Zoom_)),
-           static_cast<int>(std::ceil(cells.height() * Zoom_)));
+    resize(static_cast<int>(std::ceil(Cells_.width() * Zoom_)),
+           static_cast<int>(std::ceil(Cells_.height() * Zoom_)));
     update();
 }
 
 void Canvas::SetSize(int width, int height) {
-    QImage resized = BlankPicture(width, height);
-    if (!resized.isNull() && !Picture_.isNull()) {
-        QPainter(&resized).drawImage(0, 0, Picture_);
-    }
-    Picture_ = resized;
+    Cells_ = QSize(width, height);
     FitToZoom();
 }
 
-void Canvas::SetPicture(std::string_view bmpBytes) {
-    QImage image;
-    image.loadFromData(reinterpret_cast<const uchar*>(bmpBytes.data()),
-                       static_cast<int>(bmpBytes.size()), "BMP");
-    // A paintable format, so that marks can be drawn onto the picture.
-    Picture_ = image.isNull() ? BlankPicture(width(), height())
-                              : image.convertToFormat(QImage::Format_RGB32);
+void Canvas::SetPicture(const MonoImage& picture) {
+    // The map's rows are Qt's one-bit rows already: copied, never decoded.
+    Picture_ = MonoPicture(picture.Width(), picture.Height());
+    const auto rowBytes = static_cast<std::size_t>((picture.Width() + 7) / 8);
+    for (int y = 0; y < picture.Height(); ++y) {
+        std::memcpy(Picture_.scanLine(y),
+                    picture.Rows() + static_cast<std::size_t>(y) * picture.RowStride(), rowBytes);
+    }
+    Marks_.clear();
+    Refusal_.clear();
+    update();
+}
+
+void Canvas::ShowRefusal(const QString& reason, QSize size) {
+    Picture_ = QImage();
+    ShadeLayer_ = QImage();
+    Marks_.clear();
+    Refusal_ = reason;
+    resize(size);
     update();
 }
 
 void Canvas::DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
                            std::int32_t bottom) {
-    if (Picture_.isNull()) {
-        return;
-    }
-    QPainter painter(&Picture_);
-    PaintRectangle(painter, kMarkPurple, left, top, right, bottom, Picture_.rect());
-    update();
-}
-
-void Canvas::WriteTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
-    if (Picture_.isNull()) {
-        return;
-    }
-    QPainter painter(&Picture_);
-    PaintCaption(painter, x, y, text);
+    Marks_.push_back(QRect(QPoint(left, top), QPoint(right, bottom)));
     update();
 }
 
 void Canvas::SetShadeLayer(QImage layer) {
-    // Premultiplied, the form the painter blends fastest.
-    ShadeLayer_ = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ShadeLayer_ = std::move(layer);
     update();
 }
 
@@ -113,12 +114,27 @@ void Canvas::paintEvent(QPaintEvent* event) {
             .toAlignedRect()
             .adjusted(-1, -1, 1, 1) &
         Picture_.rect();
+    if (!Refusal_.isEmpty()) {
+        painter.setPen(Qt::white);
+        painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
+                         Refusal_);
+        return;
+    }
     painter.scale(Zoom_, Zoom_);
-    painter.drawImage(cells, Picture_, cells);
-    if (ShadeShown_ && !ShadeLayer_.isNull()) {
-        painter.setCompositionMode(QPainter::CompositionMode_Darken);
-        painter.drawImage(cells, ShadeLayer_, cells);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const QRect pictured = cells & Picture_.rect();
+    if (!pictured.isEmpty()) {
+        // Only the visible cells are turned into colour, however large the map.
+        painter.drawImage(pictured, Picture_.copy(pictured).convertToFormat(QImage::Format_RGB32));
+        if (ShadeShown_ && !ShadeLayer_.isNull()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Darken);
+            painter.drawImage(pictured, ShadeLayer_.copy(pictured).convertToFormat(
+                                            QImage::Format_ARGB32_Premultiplied));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+    }
+    for (const QRect& mark : Marks_) {
+        PaintRectangle(painter, kMarkPurple, mark.left(), mark.top(), mark.right(), mark.bottom(),
+                       QRect(QPoint(), Cells_));
     }
     if (PaintOverlay_) {
         PaintOverlay_(painter, cells);

@@ -11,6 +11,9 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "core/mono_image.h"
 
 namespace kestrune {
 
@@ -23,7 +26,7 @@ public:
     // Resizes the map to this many cells; the picture keeps what lies inside the new
     // size. The canvas takes the cells' size at its zoom.
     void SetSize(int width, int height);
-    QSize MapSize() const { return Picture_.size(); }
+    QSize MapSize() const { return Cells_; }
 
     // Pixels per cell: 1 shows the picture unscaled; below 1 several cells share a pixel.
     void SetZoom(double zoom);
@@ -37,18 +40,21 @@ public:
     QPointF PixelOf(QPointF cell) const { return cell * Zoom_; }
     QPoint CellAt(QPointF pixel) const;
 
-    // Replaces the picture, and with it every mark, by the image in the BMP file bytes.
-    // Bytes that are not an image leave a blank picture.
-    void SetPicture(std::string_view bmpBytes);
+    // Replaces the picture, and with it every mark, by the map's: one bit per cell,
+    // white where it is set. The picture stays one bit per cell at any size.
+    void SetPicture(const MonoImage& picture);
+
+    // Shows no picture but the text, on a canvas of the given size, until the next
+    // picture.
+    void ShowRefusal(const QString& reason, QSize size);
+    const QString& Refusal() const { return Refusal_; }
 
     // The outline from (left, top) to (right, bottom), both corners included, in
-    // the canvas pen; corners may come in either order.
+    // the canvas pen; corners may come in either order. It stays until the next picture.
     void DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
                        std::int32_t bottom);
 
-    // The text with its top-left corner at (x, y); CR LF starts a new line.
-    void WriteTextAt(std::int32_t x, std::int32_t y, std::string_view text);
-
+    // One pixel per cell: white passable cells, black blocked ones.
     const QImage& Picture() const { return Picture_; }
 
     // A layer over the picture, from the top-left corner, that darkens what lies
@@ -84,10 +90,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    QImage BlankPicture(int width, int height) const;
     void FitToZoom();
 
+    QSize Cells_;
     QImage Picture_;
+    QString Refusal_;
+    std::vector<QRect> Marks_;  // as DrawRectangle got their corners
     QImage ShadeLayer_;
     bool ShadeShown_ = true;
     QColor Background_;

@@ -1,0 +1,63 @@
+// A file's first bytes in memory without a copy: mapped read-only and read in at
+// once where the system allows, read into the heap where mapping fails. File names
+// hold any character: UTF-8 bytes on POSIX systems, UTF-16 at the Windows boundary.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace kestrune::platform {
+
+class MappedFile {
+public:
+    // Opens a regular file for reading, shared with other readers and writers;
+    // nothing when it cannot be opened. Nothing of the file is read yet.
+    static std::optional<MappedFile> Open(const std::filesystem::path& path);
+
+    MappedFile(MappedFile&& other) noexcept
+        : Handle_(std::exchange(other.Handle_, kNoHandle)),
+          Size_(other.Size_),
+          Mapping_(std::exchange(other.Mapping_, nullptr)),
+          MappedLength_(std::exchange(other.MappedLength_, 0)),
+          Copy_(std::move(other.Copy_)) {}
+    MappedFile& operator=(MappedFile&&) = delete;
+    ~MappedFile();
+
+    // The file's length in bytes when it was opened.
+    std::uint64_t Size() const { return Size_; }
+
+    // Copies the file's first bytes into `buffer`, as many as it holds and the file
+    // has, so that a header can be checked before anything else is read. Gives how
+    // many were copied, or nothing when reading fails.
+    std::optional<std::size_t> ReadStart(std::span<char> buffer) const;
+
+    // The file's first `length` bytes, or all of them when it is shorter, valid
+    // until the next View or until the file is closed. Nothing when they cannot be
+    // read. Where mapping fails they are read into the heap, which throws
+    // std::bad_alloc when there is no memory for them.
+    std::optional<std::string_view> View(std::size_t length);
+
+private:
+    // A POSIX file descriptor or a Windows file handle.
+    using Handle = std::intptr_t;
+    static constexpr Handle kNoHandle = -1;
+
+    MappedFile(Handle handle, std::uint64_t size) : Handle_(handle), Size_(size) {}
+
+    // Unmaps or frees the bytes of the last View.
+    void Release();
+
+    Handle Handle_;
+    std::uint64_t Size_;
+    void* Mapping_ = nullptr;  // the mapped bytes, when mapping succeeded
+    std::size_t MappedLength_ = 0;
+    std::unique_ptr<char[]> Copy_;  // the bytes read instead, when it failed
+};
+
+}  // namespace kestrune::platform

@@ -37,11 +37,20 @@ public:
     bool AllWalls(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) const;
 
+    // The walls of a row 64 cells at a time: bit i of word w is the cell in column
+    // 64w + i; cells past the last column are 0.
+    using Word = std::uint64_t;
+    std::size_t RowWords() const { return RowWords_; }
+    // The cells of row y that only the front layer walls.
+    Word FrontOnlyWord(std::int32_t y, std::size_t word) const {
+        const std::size_t at = static_cast<std::size_t>(y) * RowWords_ + word;
+        return Front_[at] & ~Back_[at];
+    }
+
 private:
     friend MapWalls WallsOfRecords(const MapRecords& records);
     MapWalls(std::int32_t width, std::int32_t height);
 
-    using Word = std::uint64_t;
     static constexpr std::int32_t kWordBits = 64;
 
     // Rows of the map, each starting at a word of its own.

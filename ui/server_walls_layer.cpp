@@ -1,19 +1,24 @@
 #include "ui/server_walls_layer.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kestrune {
 
 QImage ServerWallsLayer(const MapWalls& walls) {
-    QImage layer(walls.Width(), walls.Height(), QImage::Format_ARGB32_Premultiplied);
+    // One bit per cell, the lowest bit first as the walls keep them: set is grey.
+    QImage layer(walls.Width(), walls.Height(), QImage::Format_MonoLSB);
     if (layer.isNull()) {
         return layer;
     }
-    layer.fill(Qt::transparent);
-    const QRgb grey = kServerWallGrey.rgb();
+    layer.setColorTable({qRgba(0, 0, 0, 0), kServerWallGrey.rgb()});
+    const auto rowBytes = static_cast<std::size_t>(layer.bytesPerLine());
     for (std::int32_t y = 0; y < walls.Height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (std::int32_t x = 0; x < walls.Width(); ++x) {
-            if (walls.IsFrontWall(x, y) && !walls.IsBackWall(x, y)) {
-                row[x] = grey;
+        uchar* row = layer.scanLine(y);
+        for (std::size_t word = 0; word < walls.RowWords(); ++word) {
+            const MapWalls::Word cells = walls.FrontOnlyWord(y, word);
+            for (std::size_t byte = 0; byte < 8 && word * 8 + byte < rowBytes; ++byte) {
+                row[word * 8 + byte] = static_cast<uchar>(cells >> (8 * byte));
             }
         }
     }

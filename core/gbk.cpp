@@ -1,98 +1,33 @@
 #include "gbk.h"
 
-#include <iconv.h>
+#include <utility>
 
-#include <cerrno>
-#include <stdexcept>
+#include "platform/text_conversion.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr const char* kFileCharset = "GB18030";
-constexpr const char* kProgramCharset = "UTF-8";
-constexpr std::string_view kDecodeReplacement = "\xEF\xBF\xBD";  // U+FFFD
-constexpr std::string_view kEncodeReplacement = "?";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr const char* kUtf32 = "UTF-32LE";
-constexpr std::string_view kUtf32Replacement{"\xFD\xFF\x00\x00", 4};  // U+FFFD
-
-// One iconv conversion descriptor, closed when it goes out of scope.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : Descriptor_(iconv_open(to, from)) {
-        if (Descriptor_ == kInvalid) {
-            throw std::runtime_error(std::string("no character-set converter from ") + from +
-                                     " to " + to);
-        }
-    }
-    ~Converter() { iconv_close(Descriptor_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts all of `input`. A byte that does not start a valid sequence (or
-    // starts one cut off at the end) is replaced and skipped, so the output is
-    // the same for the same input and the conversion always runs to the end.
-    std::string Convert(std::string_view input, std::string_view replacement) {
-        std::string output;
-        output.reserve(input.size() * 3 / 2);
-        char* in = const_cast<char*>(input.data());  // iconv's interface is not const-correct
-        std::size_t inLeft = input.size();
-        char buffer[4096];
-        while (inLeft > 0) {
-            char* out = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t result = iconv(Descriptor_, &in, &inLeft, &out, &outLeft);
-            output.append(buffer, static_cast<std::size_t>(out - buffer));
-            if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                output += replacement;
-                ++Replacements_;
-                ++in;
-                --inLeft;
-                iconv(Descriptor_, nullptr, nullptr, nullptr, nullptr);
-            }
-        }
-        return output;
-    }
-
-    // How many bytes the conversions so far have replaced.
-    std::size_t Replacements() const { return Replacements_; }
-
-private:
-    static inline const iconv_t kInvalid = reinterpret_cast<iconv_t>(-1);
-    iconv_t Descriptor_;
-    std::size_t Replacements_ = 0;
-};
-
-// Decodes UTF-8 bytes, each byte that does not start a valid character becoming
-// U+FFFD; `wellFormed` tells whether there was none. The bytes go through UTF-32
-// because the converter's UTF-8 reader lets sequences beyond U+10FFFF pass,
-// which UTF-32 refuses.
-std::string DecodeUtf8(std::string_view bytes, bool& wellFormed) {
-    Converter toUtf32(kUtf32, kProgramCharset);
-    const std::string codes = toUtf32.Convert(bytes, kUtf32Replacement);
-    wellFormed = toUtf32.Replacements() == 0;
-    return Converter(kProgramCharset, kUtf32).Convert(codes, kDecodeReplacement);
-}
 
 }  // namespace
 
 std::string BytesToText(std::string_view bytes) {
-    return Converter(kProgramCharset, kFileCharset).Convert(bytes, kDecodeReplacement);
+    return platform::DecodeText(bytes, platform::Charset::Gbk);
 }
 
 std::string DecodeTextFile(std::string_view bytes) {
-    const bool marked = bytes.starts_with(kUtf8ByteOrderMark);
-    if (marked) {
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
+        return platform::DecodeText(bytes, platform::Charset::Utf8);
     }
-    bool wellFormed = false;
-    std::string text = DecodeUtf8(bytes, wellFormed);
-    return marked || wellFormed ? text : BytesToText(bytes);
+    std::optional<std::string> text =
+        platform::DecodeWellFormedText(bytes, platform::Charset::Utf8);
+    return text ? std::move(*text) : BytesToText(bytes);
 }
 
 std::string TextToBytes(std::string_view text) {
-    return Converter(kFileCharset, kProgramCharset).Convert(text, kEncodeReplacement);
+    return platform::EncodeGbk(text);
 }
 
 }  // namespace kestrune

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "files.h"
+#include "platform/file_open.h"
+#include "platform/file_replace.h"
 
 namespace kestrune {
 
@@ -66,7 +68,7 @@ DiskFileWriteSteps::~DiskFileWriteSteps() {
 
 std::error_code DiskFileWriteSteps::CreateNew(const fs::path& path) {
     errno = 0;
-    File_ = std::fopen(path.c_str(), "wbx");
+    File_ = platform::CreateNewFile(path);
     return File_ != nullptr ? std::error_code() : LastError();
 }
 
@@ -89,9 +91,7 @@ std::error_code DiskFileWriteSteps::Close() {
 }
 
 std::error_code DiskFileWriteSteps::Rename(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return error;
+    return platform::ReplaceAtomically(from, to);
 }
 
 void DiskFileWriteSteps::Remove(const fs::path& path) {

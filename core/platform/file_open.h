@@ -1,0 +1,18 @@
+// Opening files by their path, through the platform's own calls: file names hold
+// any character, as UTF-16 at the Windows boundary.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+
+namespace kestrune::platform {
+
+// Opens the file for reading bytes, shared with other readers and writers; null
+// when it cannot be opened.
+std::FILE* OpenForReading(const std::filesystem::path& path);
+
+// Creates a new file open for writing bytes; null, with errno set, when it cannot
+// be created, EEXIST when a file of that name exists.
+std::FILE* CreateNewFile(const std::filesystem::path& path);
+
+}  // namespace kestrune::platform

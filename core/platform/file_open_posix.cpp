@@ -1,0 +1,13 @@
+#include "file_open.h"
+
+namespace kestrune::platform {
+
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+    return std::fopen(path.c_str(), "rb");
+}
+
+std::FILE* CreateNewFile(const std::filesystem::path& path) {
+    return std::fopen(path.c_str(), "wbx");
+}
+
+}  // namespace kestrune::platform

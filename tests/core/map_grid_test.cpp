@@ -216,7 +216,8 @@ TEST_F(LoadMapGridTest, GivesNoMapForAMissingFileAFolderOrAFileThatIsNotAMap) {
     EXPECT_FALSE(LoadMapGrid(Folder.File("0.MAP")));
     EXPECT_FALSE(LoadMapGrid(Folder.File(".MAP")));
     EXPECT_FALSE(LoadMapGrid(Folder.Path()));
-    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path())) << "nothing is made in the folder";
+    EXPECT_TRUE(std::filesystem::is_empty(PathFromText(Folder.Path())))
+        << "nothing is made in the folder";
     EXPECT_FALSE(LoadMapGrid(Folder.Write("1.MAP", "Legend of mir, but not a map")));
     EXPECT_FALSE(LoadMapGrid(Folder.Write("2.MAP", MapFileBytes(0, 0, kNoneBlocked))));
 }

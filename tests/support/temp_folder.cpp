@@ -33,8 +33,9 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    fs::permissions(Path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(Path_, ignored);
+    const fs::path folder = PathFromText(Path_);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder, ignored);
 }
 
 std::string TempFolder::File(std::string_view name) const {

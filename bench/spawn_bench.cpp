@@ -1,10 +1,15 @@
-// Placing spawns one after another on a large map through the real click handler,
-// and saving the long list that results. A click must cost the same however long
-// the list has grown: the benchmark reports the first and the last thousand clicks.
+// The spawn list as an admin keeps it, 10,000 lines of which 1,000 are on the shown
+// 1000 × 1000 map: placing spawns one after another through the real click handler,
+// typing in the list, repainting the map with its squares, and saving the list. A
+// click must cost the same however long the list has grown: the benchmark reports
+// the first and the last thousand clicks.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+#include <QTextCursor>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -13,6 +18,7 @@
 
 #include "core/files.h"
 #include "tests/ui/support/window_fixture.h"
+#include "ui/toolkit/edit_box.h"
 
 namespace kestrune {
 namespace {
@@ -35,10 +41,27 @@ struct ProcessClock {
 };
 using Clock = ProcessClock;
 
-// A window showing a 1000 × 1000 map with a monster chosen, as the user leaves it
-// before placing spawns.
+constexpr int kListLines = 10000;
+constexpr int kLinesOnMap = 1000;
+
+// 10,000 spawn lines: 9,000 on other maps, and 1,000 on map "0" spread over it
+// (or, for `inView`, all within the 533 × 440 cells that the frame shows first).
+std::string LongList(bool inView) {
+    std::string list;
+    for (int i = 0; i < kListLines; ++i) {
+        const bool onMap = i % (kListLines / kLinesOnMap) == 0;
+        const int x = inView ? 20 + (i * 7) % 490 : (i * 37) % kMapSide;
+        const int y = inView ? 20 + (i * 13) % 400 : (i * 91) % kMapSide;
+        list += (onMap ? "0 " : "D" + std::to_string(i % 50) + " ") + std::to_string(x) + " " +
+                std::to_string(y) + " 鸡 10 10 8\r\n";
+    }
+    return list;
+}
+
+// A window showing a 1000 × 1000 map with a monster chosen and the long list, as the
+// user leaves it before placing spawns.
 struct SpawnSession : testing::WindowFixture {
-    explicit SpawnSession(bool shown) {
+    explicit SpawnSession(bool shown, bool inView = false) {
         WriteMap("0.MAP", kMapSide, kMapSide);
         WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"),
@@ -47,6 +70,7 @@ struct SpawnSession : testing::WindowFixture {
         if (shown) {
             window.show();
         }
+        SetEditText(Controls().SpawnList, LongList(inView));
         testing::ChooseItem(Controls().MapList, 0);
         testing::ChooseItem(Controls().MonsterList, 0);
         QCoreApplication::processEvents();
@@ -88,7 +112,7 @@ void BM_PlaceSpawns(benchmark::State& state) {
             }
         }
         last += Milliseconds(Clock::now() - batchStart);
-        if (session->State().SpawnTotal != kClicks * 10) {
+        if (session->State().SpawnTotal != (kClicks + kLinesOnMap) * 10) {
             state.SkipWithError("a click placed no spawn");
             return;
         }
@@ -122,6 +146,37 @@ void BM_SaveTenThousandLines(benchmark::State& state) {
     state.counters["file_KB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e3;
 }
 BENCHMARK(BM_SaveTenThousandLines)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the middle of the long list, typed or taken back in turn: the
+// line is read again and the map's squares and total follow.
+void BM_KeystrokeInList(benchmark::State& state) {
+    SpawnSession session(false);
+    QPlainTextEdit& list = session.Controls().SpawnList;
+    list.setFocus();
+    list.setTextCursor(QTextCursor(list.document()->findBlockByNumber(kListLines / 2)));
+    list.moveCursor(QTextCursor::EndOfBlock);
+    bool typed = false;
+    for (auto _ : state) {
+        QTest::keyClick(&list, typed ? Qt::Key_Backspace : Qt::Key_5);
+        typed = !typed;
+    }
+}
+BENCHMARK(BM_KeystrokeInList)->Unit(benchmark::kMillisecond);
+
+// Repainting the whole frame of the map with 1,000 squares and captions in it.
+void BM_RepaintFullView(benchmark::State& state) {
+    SpawnSession session(false, true);
+    Canvas& canvas = session.Controls().MapCanvas;
+    const QRect view(0, 0, 533, 440);
+    QImage frame(view.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        canvas.render(&frame, QPoint(), QRegion(view));
+    }
+    if (session.State().SpawnTotal != kLinesOnMap * 10) {
+        state.SkipWithError("the squares are not on the map");
+    }
+}
+BENCHMARK(BM_RepaintFullView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrune

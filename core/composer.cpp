@@ -24,11 +24,6 @@ bool CanPlaceSpawn(const EditorState& state) {
     return !state.CurrentMapFile.empty() && !state.CurrentMonster.empty();
 }
 
-void AddToSpawnTotal(EditorState& state, std::string_view countText) {
-    state.SpawnTotal =
-        TruncateToInt32(static_cast<double>(state.SpawnTotal) + TextToNumber(countText));
-}
-
 std::string ComposeSpawnLine(const EditorState& state, std::int32_t x, std::int32_t y,
                              std::string_view rangeText, std::string_view countText,
                              std::string_view timeText) {

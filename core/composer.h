@@ -12,7 +12,7 @@ struct EditorState {
     std::string CurrentMapFile;   // map file name of the shown map item
     std::string CurrentMapName;   // map name written into spawn lines
     std::string CurrentMapEntry;  // the shown map item as listed
-    std::int32_t SpawnTotal = 0;  // monsters placed since the map was shown
+    std::int32_t SpawnTotal = 0;  // monsters of the shown map's spawn lines
     std::string CurrentMonster;   // the chosen monster-list item
     std::string LastHeaderEntry;  // map item of the last header line written
 };
@@ -22,9 +22,6 @@ std::string TakeHeaderLine(EditorState& state);
 
 // True when a map file and a monster are chosen.
 bool CanPlaceSpawn(const EditorState& state);
-
-// Adds the number in the count text to SpawnTotal (truncated, 32-bit wrap).
-void AddToSpawnTotal(EditorState& state, std::string_view countText);
 
 // "map x y monster range count time" + CR LF, fields as given.
 std::string ComposeSpawnLine(const EditorState& state, std::int32_t x, std::int32_t y,

@@ -6,7 +6,6 @@ void EditingSession::ShowMap(std::string_view mapItem, const MapEntry& entry) {
     State_.CurrentMapFile = entry.MapFile;
     State_.CurrentMapName = entry.MapName;
     State_.CurrentMapEntry = mapItem;
-    State_.SpawnTotal = 0;
 }
 
 void EditingSession::ShowNoMap() {
@@ -27,9 +26,13 @@ bool EditingSession::CanPlaceSpawn() const {
 }
 
 std::string EditingSession::PlaceSpawn(std::int32_t x, std::int32_t y, std::string_view rangeText,
-                                       std::string_view countText, std::string_view timeText) {
-    AddToSpawnTotal(State_, countText);
+                                       std::string_view countText,
+                                       std::string_view timeText) const {
     return ComposeSpawnLine(State_, x, y, rangeText, countText, timeText);
+}
+
+void EditingSession::CountSpawns(std::int32_t total) {
+    State_.SpawnTotal = total;
 }
 
 std::string EditingSession::TotalText() const {

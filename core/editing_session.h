@@ -13,8 +13,7 @@ namespace kestrune {
 
 class EditingSession {
 public:
-    // The map of this item is now shown: spawns go onto it under its names, and
-    // the total starts again.
+    // The map of this item is now shown: spawns go onto it under its names.
     void ShowMap(std::string_view mapItem, const MapEntry& entry);
 
     // The chosen item's map could not be shown: no spawn is placed until a map is,
@@ -30,11 +29,14 @@ public:
     // True when a map is shown and a monster is chosen.
     bool CanPlaceSpawn() const;
 
-    // Counts the spawn into the total and gives its line, fields as typed.
+    // The line of a spawn on the shown map, fields as typed.
     std::string PlaceSpawn(std::int32_t x, std::int32_t y, std::string_view rangeText,
-                           std::string_view countText, std::string_view timeText);
+                           std::string_view countText, std::string_view timeText) const;
 
-    // The status text: the shown map item and its running total.
+    // The shown map's spawn lines now hold this many monsters.
+    void CountSpawns(std::int32_t total);
+
+    // The status text: the shown map item and its total.
     std::string TotalText() const;
 
     const EditorState& State() const { return State_; }

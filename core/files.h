@@ -2,7 +2,6 @@
 // File names inside the program are UTF-8 text like every other text.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,7 +41,16 @@ std::optional<std::vector<std::string>> ReadTextLines(std::string_view path);
 
 struct WriteOutcome {
     bool Ok = true;
-    std::string Reason;  // why the write failed, for the user
+    // Why the write failed, for the user: the failed step in Chinese, the file or
+    // folder it failed on, and the system's reason.
+    std::string Reason;
+};
+
+// The file that a write to a path changes.
+struct WriteTarget {
+    std::filesystem::path Path;  // the path itself, or the file that its symbolic links end at
+    bool Exists = false;
+    bool HardLinked = false;  // a regular file with more than one name
 };
 
 // The file-system steps of one whole-file write, in the order WriteWholeFile
@@ -50,15 +58,27 @@ struct WriteOutcome {
 class FileWriteSteps {
 public:
     virtual ~FileWriteSteps() = default;
+    // Follows `path` through symbolic links to the file that a write changes,
+    // which need not exist yet; fails for a folder.
+    virtual std::error_code FindTarget(const std::filesystem::path& path, WriteTarget& target) = 0;
     // Creates `path` as a new file open for writing; fails when it exists.
     virtual std::error_code CreateNew(const std::filesystem::path& path) = 0;
-    // Writes all bytes to the file that CreateNew made.
+    // Gives the new file the permissions of `original`, and its owner and group
+    // as far as the process may set them.
+    virtual std::error_code CopyPermissions(const std::filesystem::path& original) = 0;
+    // Opens an existing file for writing over its content, emptied.
+    virtual std::error_code OpenExisting(const std::filesystem::path& path) = 0;
+    // Writes all bytes to the open file.
     virtual std::error_code Write(std::string_view bytes) = 0;
-    // Flushes and closes that file; called once after a successful CreateNew.
+    // Flushes the open file's data to the disk.
+    virtual std::error_code Sync() = 0;
+    // Closes the open file; called once after each successful CreateNew or OpenExisting.
     virtual std::error_code Close() = 0;
     // Gives `from` the name `to`, replacing a file of that name.
     virtual std::error_code Rename(const std::filesystem::path& from,
                                    const std::filesystem::path& to) = 0;
+    // Flushes a folder's entries to the disk, so that a rename in it lasts.
+    virtual std::error_code SyncFolder(const std::filesystem::path& folder) = 0;
     virtual void Remove(const std::filesystem::path& path) = 0;
 };
 
@@ -70,20 +90,31 @@ public:
     DiskFileWriteSteps(const DiskFileWriteSteps&) = delete;
     DiskFileWriteSteps& operator=(const DiskFileWriteSteps&) = delete;
 
+    std::error_code FindTarget(const std::filesystem::path& path, WriteTarget& target) override;
     std::error_code CreateNew(const std::filesystem::path& path) override;
+    std::error_code CopyPermissions(const std::filesystem::path& original) override;
+    std::error_code OpenExisting(const std::filesystem::path& path) override;
     std::error_code Write(std::string_view bytes) override;
+    std::error_code Sync() override;
     std::error_code Close() override;
     std::error_code Rename(const std::filesystem::path& from,
                            const std::filesystem::path& to) override;
+    std::error_code SyncFolder(const std::filesystem::path& folder) override;
     void Remove(const std::filesystem::path& path) override;
 
 private:
-    std::FILE* File_ = nullptr;
+    int Descriptor_ = -1;  // of the open file
 };
 
-// Creates or replaces the file with exactly these bytes. The bytes go to a
-// temporary file beside the target, which then takes the target's name, so a
-// failed write leaves any existing file as it was and no temporary file behind.
+// Creates or replaces the file with exactly these bytes, keeping what makes it
+// the same file. A symbolic link stays and the file it ends at gets the bytes.
+// The bytes go to a new file beside the target, which is flushed to the disk
+// and given the target's permissions (and owner and group where the process
+// may set them), then takes the target's name, and the folder is flushed too.
+// A failed write leaves the old file as it was and no new file behind. A file
+// with several hard links is written over in place instead, once the complete
+// copy beside it is on the disk, so that every name keeps it; should that fail,
+// the copy stays and the reason names it.
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes);
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileWriteSteps& steps);
 

@@ -141,6 +141,16 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// The bytes of an INI file as GBK; other encodings are converted, every byte kept.
+std::string GbkBytes(std::string_view bytes) {
+    const TextFileEncoding encoding = DetectTextFileEncoding(bytes);
+    if (encoding.CharacterSet == Charset::Gbk) {
+        return std::string(bytes);
+    }
+    bytes.remove_prefix(encoding.ByteOrderMark.size());
+    return EncodeKeepingBytes(DecodeKeepingBytes(bytes, encoding.CharacterSet), Charset::Gbk);
+}
+
 }  // namespace
 
 std::string IniValue(std::string_view iniBytes, std::string_view section, std::string_view key) {
@@ -176,7 +186,7 @@ std::optional<std::string> WithIniValue(std::string_view iniBytes, std::string_v
 }
 
 std::string ReadIniItem(std::string_view path, std::string_view section, std::string_view key) {
-    return IniValue(ReadWholeFile(path).value_or(""), section, key);
+    return IniValue(GbkBytes(ReadWholeFile(path).value_or("")), section, key);
 }
 
 bool WriteIniItem(std::string_view path, std::string_view section, std::string_view key,
@@ -187,7 +197,7 @@ bool WriteIniItem(std::string_view path, std::string_view section, std::string_v
     if (!old) {
         return false;  // replacing a file we could not read would lose its other entries
     }
-    const std::optional<std::string> updated = WithIniValue(*old, section, key, value);
+    const std::optional<std::string> updated = WithIniValue(GbkBytes(*old), section, key, value);
     return updated && WriteWholeFile(path, *updated).Ok;
 }
 

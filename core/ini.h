@@ -6,7 +6,9 @@
 //
 // The functions work on the file's GBK bytes and take and give names and
 // values as UTF-8 text. A write changes only its key's line: every other byte
-// stays as it was, line breaks and bytes that are not valid GBK included.
+// stays as it was, line breaks and bytes that are not valid GBK included. A file
+// that an editor saved as UTF-8 (with or without a byte-order mark) or UTF-16 is
+// read as such, and a write stores all of it as GBK.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "lists.h"
 
+#include "control_characters.h"
 #include "files.h"
 #include "text.h"
 
@@ -39,7 +40,12 @@ std::optional<std::string> MonsterNameFromLine(std::string_view line) {
     if (line.empty()) {
         return std::nullopt;
     }
-    return SplitText(line, ";").front();
+    std::string name = SplitText(line, ";").front();
+    const bool onlySpaces = !name.empty() && name.find_first_not_of(' ') == std::string::npos;
+    if (onlySpaces || FindControlCharacter(name)) {
+        return std::nullopt;
+    }
+    return name;
 }
 
 std::optional<std::vector<std::string>> ReadMapListItems(std::string_view path) {

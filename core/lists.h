@@ -11,7 +11,9 @@ namespace kestrune {
 // The map item a MapInfo line holds, if any.
 std::optional<std::string> MapListItemFromLine(std::string_view line);
 
-// The monster name of an export line; none for an empty line.
+// The monster name of an export line; none for an empty line, nor for a name that
+// holds a control character (TAB and NUL among them) or only spaces: such a name
+// cannot be placed, and in a spawn line it would break the line's fields.
 std::optional<std::string> MonsterNameFromLine(std::string_view line);
 
 // The items in file order, or nothing when the file cannot be opened.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "files.h"
 #include "text.h"
 
 namespace kestrune {
@@ -60,10 +61,10 @@ MapEntry ParseMapEntry(std::string_view item) {
 }
 
 std::string MapFilePath(std::string_view folder, std::string_view mapFile) {
-    std::string path(folder);
-    path += mapFile;
-    path += ".MAP";
-    return path;
+    const std::string name = std::string(mapFile) + ".MAP";
+    const bool separated =
+        folder.empty() || folder.back() == '/' || folder.back() == kPathSeparator;
+    return separated ? std::string(folder) + name : JoinPath(folder, name);
 }
 
 }  // namespace kestrune

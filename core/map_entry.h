@@ -13,7 +13,9 @@ struct MapEntry {
 
 MapEntry ParseMapEntry(std::string_view item);
 
-// folder + mapFile + ".MAP", joined as they stand.
+// folder + mapFile + ".MAP", with a separator between folder and file name
+// unless the folder ends in one or is "" (a MAP folder chosen by hand or edited
+// in the settings file often lacks it).
 std::string MapFilePath(std::string_view folder, std::string_view mapFile);
 
 }  // namespace kestrune

@@ -1,8 +1,12 @@
 #include "settings.h"
 
+#include <filesystem>
+
 #include "files.h"
 #include "ini.h"
 #include "program_folder.h"
+#include "user_config_folder.h"
+#include "write_access.h"
 
 namespace kestrune {
 
@@ -14,15 +18,23 @@ constexpr std::string_view kSection = "Server";
 }  // namespace
 
 std::string SettingsFilePath() {
-    return JoinPath(ProgramFolder(), kSettingsFileName);
+    std::string besideProgram = JoinPath(ProgramFolder(), kSettingsFileName);
+    const std::string userFolder = UserConfigFolder();
+    if (userFolder.empty() || MayWriteFile(besideProgram)) {
+        return besideProgram;
+    }
+    return JoinPath(userFolder, kSettingsFileName);
 }
 
 std::string ReadSetting(std::string_view key) {
     return ReadIniItem(SettingsFilePath(), kSection, key);
 }
 
-void WriteSetting(std::string_view key, std::string_view value) {
-    WriteIniItem(SettingsFilePath(), kSection, key, value);
+bool WriteSetting(std::string_view key, std::string_view value) {
+    const std::string path = SettingsFilePath();
+    std::error_code ignored;  // a folder that cannot be made fails the write below
+    std::filesystem::create_directories(PathFromText(path).parent_path(), ignored);
+    return WriteIniItem(path, kSection, key, value);
 }
 
 }  // namespace kestrune

@@ -1,4 +1,4 @@
-// The settings file beside the program: three server paths in section "Server".
+// The settings file: three server paths in section "Server".
 #pragma once
 
 #include <string>
@@ -10,12 +10,17 @@ inline constexpr std::string_view kMapInfoFileKey = "MapInfoFile";
 inline constexpr std::string_view kDbFileKey = "DbFile";
 inline constexpr std::string_view kMapDirKey = "MapDir";
 
+// The settings file beside the program where that file can be written (it is
+// there and may be written, or it is absent and the program's folder may be
+// written in); otherwise the one in the user's configuration folder.
 std::string SettingsFilePath();
 
-// The stored value, or "" when the file, the section or the key is absent.
+// The stored value, or "" when the file, the section or the key is absent. The
+// file may be GBK, or UTF-8 with or without a byte-order mark.
 std::string ReadSetting(std::string_view key);
 
-// Stores the value; a failure goes unnoticed, as the settings are a convenience.
-void WriteSetting(std::string_view key, std::string_view value);
+// Stores the value, writing the file as GBK and making the user's configuration
+// folder when the file goes there; false when it cannot be stored.
+bool WriteSetting(std::string_view key, std::string_view value);
 
 }  // namespace kestrune

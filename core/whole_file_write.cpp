@@ -1,23 +1,13 @@
-#include <cerrno>
 #include <cstdio>
 #include <random>
 
 #include "files.h"
-#include "platform/file_open.h"
-#include "platform/file_replace.h"
 
 namespace kestrune {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The error of the last failed C library call, or a general I/O error when
-// the library did not say.
-std::error_code LastError() {
-    return std::error_code(errno != 0 ? errno : static_cast<int>(std::errc::io_error),
-                           std::generic_category());
-}
 
 std::string RandomSuffix() {
     static std::mt19937_64 generator{std::random_device{}()};
@@ -26,9 +16,19 @@ std::string RandomSuffix() {
     return text;
 }
 
-std::string Describe(std::string_view what, const fs::path& path, std::error_code error) {
-    return std::string(what) + " \"" + TextFromPath(path) + "\": " + error.message();
+// The failed step, the file or folder it failed on, and the system's reason.
+WriteOutcome Failure(std::string_view step, const fs::path& path, std::error_code error) {
+    return {false, std::string(step) + " \"" + TextFromPath(path) + "\"：" + error.message()};
 }
+
+// A step that failed: what it did, for the user, and why it failed.
+struct StepError {
+    std::string_view Step;
+    std::error_code Error;
+    explicit operator bool() const { return static_cast<bool>(Error); }
+};
+
+constexpr std::string_view kCannotWrite = "无法写入文件";
 
 // Creates a new file with an unused name beside `target`.
 std::error_code CreateTemporaryBeside(const fs::path& target, FileWriteSteps& steps,
@@ -50,54 +50,61 @@ std::error_code CreateTemporaryBeside(const fs::path& target, FileWriteSteps& st
     return error;
 }
 
-// Writes the bytes to the new file and closes it, closing it even when the
-// write failed; the first error counts.
-std::error_code WriteAndClose(FileWriteSteps& steps, std::string_view bytes) {
-    const std::error_code writeError = steps.Write(bytes);
+// Writes the bytes to the open file, flushes them to the disk and closes the
+// file, closing it even when a step before failed; the first error counts.
+StepError WriteSyncAndClose(FileWriteSteps& steps, std::string_view bytes) {
+    StepError failed{kCannotWrite, steps.Write(bytes)};
+    if (!failed) {
+        failed = {"无法把文件写到磁盘上", steps.Sync()};
+    }
     const std::error_code closeError = steps.Close();
-    return writeError ? writeError : closeError;
+    if (!failed) {
+        failed = {kCannotWrite, closeError};
+    }
+    return failed;
+}
+
+// Fills the new file beside the target: the target's permissions, the bytes.
+StepError FillCopy(FileWriteSteps& steps, const WriteTarget& target, std::string_view bytes) {
+    if (target.Exists) {
+        if (const std::error_code error = steps.CopyPermissions(target.Path)) {
+            steps.Close();
+            return {"无法给新文件设置原文件的权限", error};
+        }
+    }
+    return WriteSyncAndClose(steps, bytes);
+}
+
+// Writes the bytes over the target itself, keeping its every name.
+WriteOutcome WriteInPlace(FileWriteSteps& steps, const fs::path& target, const fs::path& copy,
+                          std::string_view bytes) {
+    if (const std::error_code error = steps.OpenExisting(target)) {
+        steps.Remove(copy);
+        return Failure("无法打开有多个硬链接的文件", target, error);
+    }
+    if (const StepError failed = WriteSyncAndClose(steps, bytes)) {
+        WriteOutcome outcome = Failure(failed.Step, target, failed.Error);
+        outcome.Reason += "；新内容完整地保存在 \"" + TextFromPath(copy) + "\"";
+        return outcome;
+    }
+    steps.Remove(copy);
+    return {};
+}
+
+// Gives the copy the target's name and flushes the folder that holds both.
+WriteOutcome Replace(FileWriteSteps& steps, const fs::path& target, const fs::path& copy,
+                     const fs::path& folder) {
+    if (const std::error_code error = steps.Rename(copy, target)) {
+        steps.Remove(copy);
+        return Failure("无法替换文件", target, error);
+    }
+    if (const std::error_code error = steps.SyncFolder(folder)) {
+        return Failure("无法把文件夹写到磁盘上", folder, error);
+    }
+    return {};
 }
 
 }  // namespace
-
-DiskFileWriteSteps::~DiskFileWriteSteps() {
-    if (File_ != nullptr) {
-        std::fclose(File_);
-    }
-}
-
-std::error_code DiskFileWriteSteps::CreateNew(const fs::path& path) {
-    errno = 0;
-    File_ = platform::CreateNewFile(path);
-    return File_ != nullptr ? std::error_code() : LastError();
-}
-
-std::error_code DiskFileWriteSteps::Write(std::string_view bytes) {
-    errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), File_) == bytes.size();
-    return written ? std::error_code() : LastError();
-}
-
-std::error_code DiskFileWriteSteps::Close() {
-    errno = 0;
-    const bool flushed = std::fflush(File_) == 0;
-    std::error_code error = flushed ? std::error_code() : LastError();
-    errno = 0;
-    if (std::fclose(File_) != 0 && !error) {
-        error = LastError();
-    }
-    File_ = nullptr;
-    return error;
-}
-
-std::error_code DiskFileWriteSteps::Rename(const fs::path& from, const fs::path& to) {
-    return platform::ReplaceAtomically(from, to);
-}
-
-void DiskFileWriteSteps::Remove(const fs::path& path) {
-    std::error_code ignored;
-    fs::remove(path, ignored);
-}
 
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes) {
     DiskFileWriteSteps steps;
@@ -105,26 +112,25 @@ WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes) {
 }
 
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileWriteSteps& steps) {
-    const fs::path target = PathFromText(path);
-    if (!target.has_filename()) {
-        return {false, std::string("no file name in \"").append(path).append("\"")};
+    const fs::path asked = PathFromText(path);
+    if (!asked.has_filename()) {
+        return {false, std::string("路径中没有文件名 \"").append(path).append("\"")};
     }
-    fs::path temporary;
-    if (const std::error_code error = CreateTemporaryBeside(target, steps, temporary)) {
-        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        return {false, Describe("cannot create a file in", folder, error)};
+    WriteTarget target;
+    if (const std::error_code error = steps.FindTarget(asked, target)) {
+        return Failure("无法确定要写入的文件", asked, error);
     }
-    std::error_code error = WriteAndClose(steps, bytes);
-    WriteOutcome outcome;
-    if (error) {
-        outcome = {false, Describe("cannot write", target, error)};
-    } else if ((error = steps.Rename(temporary, target))) {
-        outcome = {false, Describe("cannot replace", target, error)};
+    const fs::path folder = target.Path.has_parent_path() ? target.Path.parent_path() : ".";
+    fs::path copy;
+    if (const std::error_code error = CreateTemporaryBeside(target.Path, steps, copy)) {
+        return Failure("无法在文件夹中新建文件", folder, error);
     }
-    if (!outcome.Ok) {
-        steps.Remove(temporary);
+    if (const StepError failed = FillCopy(steps, target, bytes)) {
+        steps.Remove(copy);
+        return Failure(failed.Step, target.Path, failed.Error);
     }
-    return outcome;
+    return target.HardLinked ? WriteInPlace(steps, target.Path, copy, bytes)
+                             : Replace(steps, target.Path, copy, folder);
 }
 
 }  // namespace kestrune

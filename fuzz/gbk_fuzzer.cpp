@@ -1,6 +1,7 @@
 // The GBK converter on any bytes, in both directions: decoding gives
 // well-formed text, and text that went through a file once comes back the
-// same from every further round trip. Whole files may be UTF-8 instead.
+// same from every further round trip. Whole files may be UTF-8 or UTF-16
+// instead. Decoding that keeps bytes gives them back in every character set.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@ using kestrune::fuzz::Require;
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr kestrune::Charset kCharsets[] = {kestrune::Charset::Gbk, kestrune::Charset::Utf8,
+                                           kestrune::Charset::Utf16Le, kestrune::Charset::Utf16Be};
 
 }  // namespace
 
@@ -41,7 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(IsValidUtf8(fileText), "a decoded file is well-formed");
     const bool marked = bytes.starts_with(kByteOrderMark);
     const std::string_view content = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
-    if (IsValidUtf8(content)) {
+    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    if (utf16) {
+        Require(kestrune::DetectTextFileEncoding(bytes).ByteOrderMark.size() == 2,
+                "a UTF-16 mark is found");
+    } else if (IsValidUtf8(content)) {
         Require(fileText == content, "a UTF-8 file reads as it stands, without its mark");
     } else if (marked) {
         Require(fileText.find(kReplacement) != std::string::npos, "bad UTF-8 is marked");
@@ -60,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } else {
         Require(encoded.find('?') != std::string::npos, "malformed text is marked");
+    }
+
+    for (const kestrune::Charset charset : kCharsets) {
+        const std::string kept = kestrune::DecodeKeepingBytes(bytes, charset);
+        Require(IsValidUtf8(kept), "text that keeps bytes is well-formed");
+        Require(kestrune::EncodeKeepingBytes(kept, charset) == bytes, "every byte comes back");
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // MapInfo files and monster exports of any content, read the way the list
 // readers read them: decoded, split into lines, each line judged by
-// the map-list rule and the monster rule. Files in GBK and in UTF-8 alike.
+// the map-list rule and the monster rule. Files in GBK, UTF-8 and UTF-16 alike.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/control_characters.h"
 #include "core/files.h"
 #include "core/gbk.h"
 #include "core/lists.h"
@@ -33,11 +34,19 @@ void CheckMapListItem(std::string_view line) {
     Require(IsValidUtf8(*item), "the item is whole characters");
 }
 
+// A first field that cannot be a name: only spaces, or a control character.
+bool IsUnlistable(std::string_view field) {
+    const bool onlySpaces = !field.empty() && field.find_first_not_of(' ') == std::string::npos;
+    return onlySpaces || kestrune::FindControlCharacter(field).has_value();
+}
+
 void CheckMonsterName(std::string_view line) {
     const std::optional<std::string> name = kestrune::MonsterNameFromLine(line);
-    Require(name.has_value() == !line.empty(), "a name for each non-empty line");
+    const std::string_view field = line.substr(0, line.find(';'));
+    Require(name.has_value() == (!line.empty() && !IsUnlistable(field)),
+            "a name for each non-empty line whose first field can be a name");
     if (name) {
-        Require(*name == line.substr(0, line.find(';')), "the name is the first field");
+        Require(*name == field, "the name is the first field");
     }
 }
 

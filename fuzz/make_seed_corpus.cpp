@@ -20,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using kestrune::TextToBytes;
+using kestrune::tools::kFourteenByteRecords;
+using kestrune::tools::kThirtySixByteRecords;
 using kestrune::tools::MapFileBytes;
 
 struct Seed {
@@ -36,6 +38,14 @@ std::string Fields(std::initializer_list<std::string_view> fields) {
     }
     joined.pop_back();  // no separator after the last field
     return joined;
+}
+
+// Walls of the back layer round the edge, of the front layer on the middle row and column.
+bool Ring(int x, int y) {
+    return x == 0 || y == 0;
+}
+bool Cross(int x, int y) {
+    return x == 2 || y == 1;
 }
 
 std::vector<Seed> MapSeeds() {
@@ -57,6 +67,14 @@ std::vector<Seed> MapSeeds() {
         {"header_says_smaller", lyingSmaller},
         {"truncated_record", MapFileBytes(3, 2, none).substr(0, 52 + 5 * 12 + 7)},
         {"header_only_28", MapFileBytes(1, 1, none).substr(0, 28)},
+        {"kind_24_front_walls", MapFileBytes(9, 7, {0x24, 12}, Ring, Cross)},
+        {"kind_14_front_walls", MapFileBytes(9, 7, kFourteenByteRecords, Ring, Cross)},
+        {"kind_36_front_walls", MapFileBytes(9, 7, kThirtySixByteRecords, Ring, Cross)},
+        {"kind_14_trailing_bytes",
+         MapFileBytes(5, 3, kFourteenByteRecords, Ring, Cross) + "\x80\x80\x80"},
+        {"kind_36_one_record_short",
+         MapFileBytes(3, 3, kThirtySixByteRecords, Ring, Cross).substr(0, 52 + 8 * 36)},
+        {"kind_14_as_12", MapFileBytes(4, 4, {0x24, 14}, Ring, Cross)},
     };
 }
 
@@ -96,6 +114,10 @@ std::vector<Seed> ListSeeds() {
         {"mapinfo_utf8_bom", "\xEF\xBB\xBF" + JoinLines(kMapInfoLines, "\r\n")},
         {"monsters_crlf", TextToBytes(JoinLines(kMonsterLines, "\r\n"))},
         {"monsters_cr", TextToBytes(JoinLines(kMonsterLines, "\r"))},
+        {"monsters_utf16le", std::string("\xFF\xFE;\0\xD4\x6B\r\0\n\0\0\0\x3D\xD8", 14)},
+        {"mapinfo_utf16be", std::string("\xFE\xFF\0[\0"
+                                        "0\0 \x6B\xD4\0]\0\n\xDC\x00",
+                                        16)},
     };
 }
 
@@ -143,6 +165,22 @@ std::vector<Seed> GbkSeeds() {
     };
 }
 
+std::vector<Seed> SpawnFileSeeds() {
+    const std::vector<std::string_view> lines = {
+        ";[0 比奇省]", "0 330 268 鸡 10 20 1",         "0\t100\t50\t鹿 \t5 3 8 0", "",
+        ";祖玛寺庙",   "D021  12 34 骷髅战士 5 1 60 1"};
+    using namespace std::string_literals;
+    return {
+        {"gbk_crlf", TextToBytes(JoinLines(lines, "\r\n"))},
+        {"gbk_lf_bad_byte_no_last_break", TextToBytes(JoinLines(lines, "\n")) + "3 1 1 \xFF 1 1 1"},
+        {"mixed_breaks", TextToBytes("a\r\nb\nc\rd\n\n")},
+        {"utf8_bom", "\xEF\xBB\xBF" + JoinLines(lines, "\r\n")},
+        {"utf16le_bom",
+         "\xFF\xFE"
+         "0\0 \0\x21\x9E\r\0\n\0;\0"s},
+    };
+}
+
 bool WriteSeeds(const fs::path& folder, const std::vector<Seed>& seeds) {
     fs::create_directories(folder);
     for (const Seed& seed : seeds) {
@@ -164,10 +202,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    const bool written = WriteSeeds(root / "map_grid", MapSeeds()) &&
-                         WriteSeeds(root / "map_entry", MapEntrySeeds()) &&
-                         WriteSeeds(root / "list_lines", ListSeeds()) &&
-                         WriteSeeds(root / "ini", IniSeeds()) &&
-                         WriteSeeds(root / "gbk", GbkSeeds());
+    const bool written =
+        WriteSeeds(root / "map_grid", MapSeeds()) &&
+        WriteSeeds(root / "map_entry", MapEntrySeeds()) &&
+        WriteSeeds(root / "list_lines", ListSeeds()) && WriteSeeds(root / "ini", IniSeeds()) &&
+        WriteSeeds(root / "gbk", GbkSeeds()) && WriteSeeds(root / "spawn_file", SpawnFileSeeds());
     return written ? 0 : 1;
 }

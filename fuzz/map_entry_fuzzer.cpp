@@ -1,6 +1,6 @@
 // Map list items of any content, raw and as decoded from a MapInfo line: the
 // parse never fails, takes both names out of the item itself, and the path is
-// the folder, the file name and ".MAP".
+// the folder, a separator where the folder lacks one, the file name and ".MAP".
 //
 // Input: the MAP folder text, a NUL byte, then the item's bytes.
 #include <cstddef>
@@ -34,7 +34,10 @@ void CheckEntry(std::string_view folder, std::string_view item) {
                 "names of a well-formed item are whole characters");
     }
     const std::string path = kestrune::MapFilePath(folder, entry.MapFile);
-    Require(path == std::string(folder) + entry.MapFile + ".MAP", "folder + file + .MAP");
+    const std::string file = entry.MapFile + ".MAP";
+    Require(path.starts_with(folder) && path.ends_with(file) &&
+                path.size() - folder.size() - file.size() <= 1,
+            "folder, a separator where it lacks one, file, .MAP");
 }
 
 }  // namespace

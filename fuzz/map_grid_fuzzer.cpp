@@ -1,11 +1,13 @@
-// Map files of any shape: the reader must accept exactly the well-formed ones
-// and paint each cell of an accepted map from its own record.
+// Map files of any shape and record kind: the image and the walls must accept
+// exactly the well-formed ones, and take each cell of an accepted map from its own
+// record.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/map_grid.h"
+#include "core/map_walls.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -13,7 +15,6 @@ namespace {
 using kestrune::fuzz::Require;
 
 constexpr std::size_t kHeaderSize = 52;
-constexpr std::size_t kCellSize = 12;
 constexpr std::size_t kPixelArrayOffset = 62;  // BMP file and info headers, 2-colour palette
 
 unsigned Byte(std::string_view bytes, std::size_t offset) {
@@ -28,20 +29,44 @@ std::uint32_t Little32(std::string_view bytes, std::size_t offset) {
     return Little16(bytes, offset) | static_cast<std::uint32_t>(Little16(bytes, offset + 2)) << 16;
 }
 
-// A map: the title, a length of the header plus whole records (or 28 or 40
-// bytes, which pass that test too), and a record for each of at least one cell.
+// The record size that header byte 28 names.
+std::size_t RecordSize(std::string_view file) {
+    const unsigned kind = Byte(file, 28);
+    return kind == 2 ? 14 : kind == 6 ? 36 : 12;
+}
+
+// Offset of the record of the cell in column x and row y.
+std::size_t RecordOffset(std::string_view file, std::size_t x, std::size_t y) {
+    return kHeaderSize + (x * Little16(file, 2) + y) * RecordSize(file);
+}
+
+// A map: a whole header with the title, and a record of its kind for each of at
+// least one cell; what follows the last record does not matter.
 bool IsReadableMap(std::string_view file) {
-    if (file.size() < 18 || file.substr(5, 13) != "Legend of mir") {
-        return false;
-    }
-    if (file.size() != 28 && file.size() != 40 &&
-        (file.size() < kHeaderSize || (file.size() - kHeaderSize) % kCellSize != 0)) {
+    if (file.size() < kHeaderSize || file.substr(5, 13) != "Legend of mir") {
         return false;
     }
     const std::size_t cells = std::size_t{Little16(file, 0)} * Little16(file, 2);
-    const std::size_t records =
-        file.size() < kHeaderSize ? 0 : (file.size() - kHeaderSize) / kCellSize;
-    return cells > 0 && records >= cells;
+    return cells > 0 && (file.size() - kHeaderSize) / RecordSize(file) >= cells;
+}
+
+bool HasWallFlag(std::string_view file, std::size_t x, std::size_t y, std::size_t flagByte) {
+    return Byte(file, RecordOffset(file, x, y) + flagByte) >= 0x80;
+}
+
+void CheckWalls(std::string_view file, const kestrune::MapWalls& walls) {
+    Require(walls.Width() == static_cast<std::int32_t>(Little16(file, 0)), "walls' width");
+    Require(walls.Height() == static_cast<std::int32_t>(Little16(file, 2)), "walls' height");
+    for (std::int32_t x = 0; x < walls.Width(); ++x) {
+        for (std::int32_t y = 0; y < walls.Height(); ++y) {
+            const auto column = static_cast<std::size_t>(x);
+            const auto row = static_cast<std::size_t>(y);
+            Require(walls.IsBackWall(x, y) == HasWallFlag(file, column, row, 1),
+                    "a back wall exactly where record byte 1 has bit 7");
+            Require(walls.IsFrontWall(x, y) == HasWallFlag(file, column, row, 5),
+                    "a front wall exactly where record byte 5 has bit 7");
+        }
+    }
 }
 
 void CheckImage(std::string_view file, const kestrune::MapGrid& grid) {
@@ -56,7 +81,7 @@ void CheckImage(std::string_view file, const kestrune::MapGrid& grid) {
     Require(Little32(bmp, 18) == width && Little32(bmp, 22) == height, "BMP size fields");
     for (std::size_t x = 0; x < width; ++x) {
         for (std::size_t y = 0; y < height; ++y) {
-            const bool passable = Byte(file, kHeaderSize + (x * height + y) * kCellSize + 1) < 0x80;
+            const bool passable = !HasWallFlag(file, x, y, 1);
             const std::size_t row = kPixelArrayOffset + (height - 1 - y) * rowBytes;
             const bool white = (Byte(bmp, row + x / 8) & (0x80u >> (x % 8))) != 0;
             Require(white == passable, "a pixel is white exactly where its cell is passable");
@@ -79,6 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(grid.has_value() == IsReadableMap(file), "exactly the well-formed maps are read");
     if (grid) {
         CheckImage(file, *grid);
+    }
+    const auto walls = kestrune::MapWallsFromBytes(file);
+    Require(walls.has_value() == grid.has_value(), "walls exactly for the maps with an image");
+    if (walls) {
+        CheckWalls(file, *walls);
     }
     return 0;
 }

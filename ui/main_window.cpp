@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QShortcut>
 
 #include "ui/toolkit/fonts.h"
 
@@ -59,7 +60,9 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     : QWidget(parent), Dialogs_(dialogs), WriteSteps_(writeSteps) {
     setWindowTitle(QStringLiteral("Kestrune"));
     setFont(WindowFont());
-    setFixedSize(818, 688);
+    // Opens at the layout's size, and grows from there.
+    resize(kOpeningSize);
+    setMinimumSize(kOpeningSize);
     move(50, 50);
     BuildMapView();
     BuildLists();
@@ -67,7 +70,12 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     BuildSpawnFile();
     BuildAreaTool();
     BuildStatusBar();
+    Overlay_ = new SpawnOverlay(*SpawnList_->document(), this);
+    Check_ = new SpawnListCheck(*SpawnList_);
+    MapCanvas_->SetOverlayPainter(
+        [this](QPainter& painter, const QRect& visible) { Overlay_->Paint(painter, visible); });
     WireEvents();
+    OnServerWallsToggled();
     LoadSettingsAndLists();
 }
 
@@ -79,10 +87,13 @@ void MainWindow::BuildMapView() {
     frameColours.setColor(QPalette::Window, QColor(64, 64, 64));
     Viewport_->setPalette(frameColours);
     Viewport_->setAutoFillBackground(true);
+    Layout_.Add(Viewport_, {Share::None, Share::None, Share::Map, Share::Map});
     MapCanvas_ = Place(new Canvas(Viewport_), "画板1", 1, 1, 303, 271);
     MapCanvas_->SetSize(303, 271);
     VerticalScroll_ = PlaceScrollBar(this, "纵向滚动条1", Qt::Vertical, 400, 543, 8, 16, 440);
     HorizontalScroll_ = PlaceScrollBar(this, "横向滚动条1", Qt::Horizontal, 300, 9, 448, 550, 16);
+    Layout_.Add(VerticalScroll_, {Share::Map, Share::None, Share::None, Share::Map});
+    Layout_.Add(HorizontalScroll_, {Share::None, Share::Map, Share::Map, Share::None});
     // Over the frame's lower edge, so that the pointer position stays readable.
     PointerLabel_ = PlaceLabel(this, "标签7", "000 000", 262, 434, 46, 12);
     QPalette colours = PointerLabel_->palette();
@@ -90,17 +101,44 @@ void MainWindow::BuildMapView() {
     colours.setColor(QPalette::Window, QColor(200, 240, 200));
     PointerLabel_->setPalette(colours);
     PointerLabel_->setAutoFillBackground(true);
+    // Also over the frame's lower edge, left of the pointer position.
+    OnlyChosenMonster_ = Place(new QCheckBox(QStringLiteral("只显示所选怪物"), this),
+                               "onlyChosenMonster", 10, 431, 120, 16);
+    OnlyChosenMonster_->setAutoFillBackground(true);
+    ServerWalls_ = Place(new QCheckBox(QStringLiteral("按服务器阻挡显示"), this), "serverWalls",
+                         135, 431, 125, 16);
+    ServerWalls_->setAutoFillBackground(true);
+    ServerWalls_->setChecked(true);
+    for (QWidget* onFrameEdge :
+         std::initializer_list<QWidget*>{PointerLabel_, OnlyChosenMonster_, ServerWalls_}) {
+        Layout_.Add(onFrameEdge, {Share::None, Share::Map, Share::None, Share::None});
+    }
 }
 
 void MainWindow::BuildLists() {
+    // Each list gives 24 pixels of its height to its filter, above it: the status bar
+    // covers the lower end of the group boxes.
     QGroupBox* maps = PlaceGroup(this, "分组框3", "地图列表", 8, 472, 150, 208);
-    MapList_ = Place(new QListWidget(maps), "列表框2", 5, 12, 140, 190);
+    MapFilter_ = Place(new QLineEdit(maps), "mapFilter", 5, 12, 140, 22);
+    MapList_ = Place(new QListWidget(maps), "列表框2", 5, 36, 140, 166);
     QGroupBox* monsters = PlaceGroup(this, "分组框2", "怪物列表", 167, 472, 150, 208);
-    MonsterList_ = Place(new QListWidget(monsters), "列表框1", 5, 12, 139, 191);
+    MonsterFilter_ = Place(new QLineEdit(monsters), "monsterFilter", 5, 12, 139, 22);
+    MonsterList_ = Place(new QListWidget(monsters), "列表框1", 5, 36, 139, 167);
+    for (QLineEdit* filter : {MapFilter_, MonsterFilter_}) {
+        filter->setPlaceholderText(QStringLiteral("筛选"));
+        filter->setClearButtonEnabled(true);
+    }
+    for (QWidget* group : std::initializer_list<QWidget*>{maps, monsters}) {
+        Layout_.Add(group, {Share::None, Share::Map, Share::None, Share::Rest});
+    }
+    for (QWidget* list : std::initializer_list<QWidget*>{MapList_, MonsterList_}) {
+        Layout_.Add(list, {Share::None, Share::None, Share::None, Share::Rest});
+    }
 }
 
 void MainWindow::BuildInformationSettings() {
     QGroupBox* group = PlaceGroup(this, "分组框5", "信息配置", 329, 473, 232, 208);
+    Layout_.Add(group, {Share::None, Share::All, Share::None, Share::None});
     PlaceLabel(group, "标签1", "MapInfo：", 21, 23, 54, 12);
     MapInfoPath_ = Place(new QLineEdit(group), "编辑框1", 75, 18, 134, 20);
     BrowseMapInfoButton_ = PlaceButton(group, "按钮4", "…", 210, 18, 18, 18);
@@ -125,12 +163,15 @@ void MainWindow::BuildSpawnFile() {
     QGroupBox* group = PlaceGroup(this, "分组框4", "刷怪文件", 567, 100, 243, 581);
     SpawnList_ = Place(new QPlainTextEdit(group), "编辑框7", 6, 14, 229, 559);
     SpawnList_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Layout_.Add(group, {Share::Map, Share::None, Share::Rest, Share::All});
+    Layout_.Add(SpawnList_, {Share::None, Share::None, Share::Rest, Share::All});
     // Outside its group box, so never seen; it has no handler.
     PlaceButton(group, "按钮1", "保存配置", 632, 169, 104, 32);
 }
 
 void MainWindow::BuildAreaTool() {
     QGroupBox* group = PlaceGroup(this, "分组框1", "地图画坐标(新)", 567, 9, 243, 86);
+    Layout_.Add(group, {Share::Map, Share::None, Share::None, Share::None});
     // The arrows only report the press; OnCornerSpin does the stepping.
     const auto reports = NumberField::Arrows::ReportOnly;
     PlaceLabel(group, "标签11", "X:", 13, 22, 13, 24);
@@ -151,6 +192,9 @@ void MainWindow::BuildStatusBar() {
                                       {500, true, "      使用说明：README.md"}},
                                      this),
                        "状态条1", 0, 666, 817, 20);
+    Layout_.Add(StatusBar_, {Share::None, Share::All, Share::All, Share::None});
+    StatusBar_->SetPartToolTip(kProblemCountsPart,
+                               "刷怪文件的错误和警告：单击列出问题，选中一项即跳到该行");
 }
 
 void MainWindow::WireEvents() {
@@ -176,10 +220,50 @@ void MainWindow::WireEvents() {
     }
     connect(VerticalScroll_, &QScrollBar::valueChanged, this, [this] { OnVScroll(); });
     connect(HorizontalScroll_, &QScrollBar::valueChanged, this, [this] { OnHScroll(); });
-    connect(MapCanvas_, &Canvas::LeftButtonPressed, this,
-            [this](int x, int y) { OnCanvasMouseDown(x, y); });
+    connect(MapCanvas_, &Canvas::LeftButtonPressed, this, [this](int x, int y, int keys) {
+        OnCanvasMouseDown(x, y, Qt::KeyboardModifiers(keys));
+    });
     connect(MapCanvas_, &Canvas::PointerMoved, this,
             [this](int x, int y) { OnCanvasMouseMove(x, y); });
+    connect(MapCanvas_, &Canvas::RightButtonPressed, this, &MainWindow::OnCanvasRightButton);
+    connect(MapCanvas_, &Canvas::ShiftDragged, this, &MainWindow::OnSpawnDragged);
+    connect(MapCanvas_, &Canvas::WheelTurned, this, [this](QPoint delta, int keys, QPoint pixel) {
+        OnCanvasWheel(delta, Qt::KeyboardModifiers(keys), pixel);
+    });
+    connect(MapCanvas_, &Canvas::MiddleDragged, this, &MainWindow::OnCanvasMiddleDrag);
+    const auto shortcut = [this](QKeySequence keys, auto act) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { ZoomBy(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ZoomBy(1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomBy(-1); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomToActualSize(); });
+    connect(Overlay_, &SpawnOverlay::Changed, this, &MainWindow::OnSpawnsChanged);
+    connect(SpawnList_, &QPlainTextEdit::cursorPositionChanged, this,
+            &MainWindow::OnListCursorMoved);
+    connect(MapFilter_, &QLineEdit::textChanged, this,
+            [this] { FilterList(*MapList_, *MapFilter_); });
+    connect(MonsterFilter_, &QLineEdit::textChanged, this,
+            [this] { FilterList(*MonsterList_, *MonsterFilter_); });
+    connect(OnlyChosenMonster_, &QCheckBox::toggled, this, &MainWindow::OnOnlyChosenMonsterToggled);
+    connect(ServerWalls_, &QCheckBox::toggled, this, &MainWindow::OnServerWallsToggled);
+    connect(Check_, &SpawnListCheck::Checked, this, &MainWindow::OnSpawnListChecked);
+    connect(StatusBar_, &StatusBar::PartClicked, this, &MainWindow::OnStatusPartClicked);
+    connect(MapFolderPath_, &QLineEdit::textChanged, this, &MainWindow::UpdateCheckedServer);
+    // Undo and redo from anywhere in the window; the list box takes its own keys
+    // when it has the focus.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { SpawnList_->undo(); });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, SpawnList_,
+                &QPlainTextEdit::redo);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Layout_.Apply(size() - kOpeningSize);
+    UpdateScrollRanges();
 }
 
 }  // namespace kestrune

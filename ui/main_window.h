@@ -4,12 +4,14 @@
 // its Qt object name (given in the comment at its member).
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -17,10 +19,13 @@
 
 #include "core/editing_session.h"
 #include "core/files.h"
+#include "ui/spawn_list_check.h"
+#include "ui/spawn_overlay.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/number_field.h"
 #include "ui/toolkit/status_bar.h"
+#include "ui/window_layout.h"
 
 namespace kestrune {
 
@@ -32,6 +37,12 @@ public:
     MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* parent = nullptr);
 
     const EditingSession& Session() const { return Session_; }
+
+    // The size the window opens at, the smallest it takes.
+    static constexpr QSize kOpeningSize{818, 688};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMapView();
@@ -50,18 +61,47 @@ private:
     void OnBrowseMapDir();
     void BrowseListFile(QLineEdit& field, std::string_view key);
 
+    // Zoom and pan (zoom_and_pan.cpp).
+    void ZoomBy(int steps);
+    void ZoomToActualSize();
+    void ZoomTo(int step, QPoint inFrame);
+    void KeepSmallMapInCorner();
+    void ShowZoom();
+    void OnCanvasWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint pixel);
+    void OnCanvasMiddleDrag(int dx, int dy);
+
+    // The list filters (list_filters.cpp).
+    void FilterList(QListWidget& list, const QLineEdit& filter);
+
     // The map view (map_view.cpp).
     void OnMapSelected();
+    void UpdateScrollRanges();
     void OnVScroll();
     void OnHScroll();
     void OnCanvasMouseMove(std::int32_t x, std::int32_t y);
+    void OnServerWallsToggled();
 
     // Placement and the area tool (placement.cpp).
-    void OnCanvasMouseDown(std::int32_t x, std::int32_t y);
+    void OnCanvasMouseDown(std::int32_t x, std::int32_t y, Qt::KeyboardModifiers keys);
     void OnDrawArea();
     void OnCornerSpin(NumberField& field, int step);
     void DrawRangeSquare(double cx, double cy);
-    std::string MarkerCaption() const;
+
+    // The list's spawns on the map: editing them there, and following the list
+    // (spawns_on_map.cpp).
+    void OnSpawnsChanged();
+    void OnCanvasRightButton(std::int32_t x, std::int32_t y, QPoint screenPosition);
+    void OnSpawnDragged(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY);
+    void OnListCursorMoved();
+    void OnOnlyChosenMonsterToggled();
+    void ShowLineInList(const QTextBlock& line);
+    void ChooseMapOf(const SpawnMark& mark);
+    void ScrollToCell(std::int32_t x, std::int32_t y);
+
+    // The spawn checker (spawn_checker.cpp).
+    void UpdateCheckedServer();
+    void OnSpawnListChecked();
+    void OnStatusPartClicked(int index, QPoint screenPosition);
 
     // The spawn list commands (spawn_list.cpp).
     void OnClearSpawnFile();
@@ -70,6 +110,11 @@ private:
     Dialogs& Dialogs_;
     FileWriteSteps& WriteSteps_;
     EditingSession Session_;
+    SpawnOverlay* Overlay_ = nullptr;
+    SpawnListCheck* Check_ = nullptr;
+    int CursorLine_ = -1;  // the list line the text cursor was last seen on
+    int ZoomStep_ = 2;     // ×1
+    WindowLayout Layout_;
 
     // The map view.
     QFrame* Viewport_ = nullptr;              // 外形框1
@@ -77,10 +122,14 @@ private:
     QScrollBar* VerticalScroll_ = nullptr;    // 纵向滚动条1
     QScrollBar* HorizontalScroll_ = nullptr;  // 横向滚动条1
     QLabel* PointerLabel_ = nullptr;          // 标签7
+    QCheckBox* OnlyChosenMonster_ = nullptr;
+    QCheckBox* ServerWalls_ = nullptr;  // the server's walls in grey and its spawn squares
 
     // The map list and the monster list.
     QListWidget* MapList_ = nullptr;      // 列表框2
     QListWidget* MonsterList_ = nullptr;  // 列表框1
+    QLineEdit* MapFilter_ = nullptr;
+    QLineEdit* MonsterFilter_ = nullptr;
 
     // Information settings: the three server paths, the spawn fields, clear and save.
     QLineEdit* MapInfoPath_ = nullptr;                // 编辑框1
@@ -106,6 +155,8 @@ private:
     QPushButton* DrawAreaButton_ = nullptr;  // 按钮7
 
     StatusBar* StatusBar_ = nullptr;  // 状态条1
+    // The part that counts the spawn checker's problems and opens their list.
+    static constexpr int kProblemCountsPart = 1;
 };
 
 }  // namespace kestrune

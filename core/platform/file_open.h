@@ -11,8 +11,4 @@ namespace kestrune::platform {
 // when it cannot be opened.
 std::FILE* OpenForReading(const std::filesystem::path& path);
 
-// Creates a new file open for writing bytes; null, with errno set, when it cannot
-// be created, EEXIST when a file of that name exists.
-std::FILE* CreateNewFile(const std::filesystem::path& path);
-
 }  // namespace kestrune::platform

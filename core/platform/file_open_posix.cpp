@@ -6,8 +6,4 @@ std::FILE* OpenForReading(const std::filesystem::path& path) {
     return std::fopen(path.c_str(), "rb");
 }
 
-std::FILE* CreateNewFile(const std::filesystem::path& path) {
-    return std::fopen(path.c_str(), "wbx");
-}
-
 }  // namespace kestrune::platform

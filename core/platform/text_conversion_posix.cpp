@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -9,30 +10,49 @@ namespace kestrune::platform {
 
 namespace {
 
-constexpr const char* kGbkCharset = "GB18030";
-constexpr const char* kUtf8Charset = "UTF-8";
-constexpr const char* kUtf32Charset = "UTF-32LE";
+constexpr const char* kProgramCharset = "UTF-8";
+constexpr const char* kUtf32 = "UTF-32LE";
 constexpr std::string_view kDecodeReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view kEncodeReplacement = "?";
-constexpr std::string_view kUtf32Replacement{"\xFD\xFF\x00\x00", 4};  // U+FFFD
+
+const char* CharsetName(Charset charset) {
+    switch (charset) {
+        case Charset::Utf8:
+            return "UTF-8";
+        case Charset::Utf16Le:
+            return "UTF-16LE";
+        case Charset::Utf16Be:
+            return "UTF-16BE";
+        case Charset::Gbk:
+            break;
+    }
+    return "GB18030";
+}
+
+// The bytes of one code unit, which a decoding error skips at once.
+std::size_t UnitSize(Charset charset) {
+    return charset == Charset::Utf16Le || charset == Charset::Utf16Be ? 2 : 1;
+}
 
 // One iconv conversion descriptor, closed when it goes out of scope.
-class Converter {
+class Iconv {
 public:
-    Converter(const char* to, const char* from) : Descriptor_(iconv_open(to, from)) {
+    Iconv(const char* to, const char* from) : Descriptor_(iconv_open(to, from)) {
         if (Descriptor_ == kInvalid) {
             throw std::runtime_error(std::string("no character-set converter from ") + from +
                                      " to " + to);
         }
     }
-    ~Converter() { iconv_close(Descriptor_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    ~Iconv() { iconv_close(Descriptor_); }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
 
-    // Converts all of `input`. A byte that does not start a valid sequence (or
-    // starts one cut off at the end) is replaced and skipped, so the output is
-    // the same for the same input and the conversion always runs to the end.
-    std::string Convert(std::string_view input, std::string_view replacement) {
+    // Converts all of `input`. A code unit of `unitSize` bytes that does not
+    // start a valid sequence (or starts one cut off at the end) is skipped, each
+    // of its bytes replaced by `replace(byte)`, so the output is the same for the
+    // same input and the conversion always runs to the end.
+    template <typename Replace>
+    std::string Convert(std::string_view input, Replace replace, std::size_t unitSize = 1) {
         std::string output;
         output.reserve(input.size() * 3 / 2);
         char* in = const_cast<char*>(input.data());  // iconv's interface is not const-correct
@@ -44,17 +64,24 @@ public:
             const std::size_t result = iconv(Descriptor_, &in, &inLeft, &out, &outLeft);
             output.append(buffer, static_cast<std::size_t>(out - buffer));
             if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                output += replacement;
+                const std::size_t skipped = std::min(unitSize, inLeft);
+                for (std::size_t i = 0; i < skipped; ++i) {
+                    output += replace(static_cast<unsigned char>(in[i]));
+                }
                 ++Replacements_;
-                ++in;
-                --inLeft;
+                in += skipped;
+                inLeft -= skipped;
                 iconv(Descriptor_, nullptr, nullptr, nullptr, nullptr);
             }
         }
         return output;
     }
 
-    // How many bytes the conversions so far have replaced.
+    std::string Convert(std::string_view input, std::string_view replacement) {
+        return Convert(input, [replacement](unsigned char) { return replacement; });
+    }
+
+    // How many code units the conversions so far have replaced.
     std::size_t Replacements() const { return Replacements_; }
 
 private:
@@ -63,41 +90,43 @@ private:
     std::size_t Replacements_ = 0;
 };
 
-struct Decoded {
-    std::string Text;
-    bool WellFormed = true;
-};
-
-// UTF-8 bytes go through UTF-32 because the converter's UTF-8 reader lets
-// sequences beyond U+10FFFF pass, which UTF-32 refuses.
-Decoded Decode(std::string_view bytes, Charset charset) {
-    if (charset == Charset::Gbk) {
-        Converter fromGbk(kUtf8Charset, kGbkCharset);
-        std::string text = fromGbk.Convert(bytes, kDecodeReplacement);
-        return {std::move(text), fromGbk.Replacements() == 0};
-    }
-    Converter toUtf32(kUtf32Charset, kUtf8Charset);
-    const std::string codes = toUtf32.Convert(bytes, kUtf32Replacement);
-    return {Converter(kUtf8Charset, kUtf32Charset).Convert(codes, kDecodeReplacement),
-            toUtf32.Replacements() == 0};
+// UTF-8 bytes go through UTF-32, because the converter's UTF-8 reader lets
+// sequences beyond U+10FFFF pass, which UTF-32 refuses; the replacements too.
+std::string DecodeUtf8(std::string_view bytes, const ByteReplacement& replace) {
+    Iconv replacementToUtf32(kUtf32, kProgramCharset);
+    const auto replaceInUtf32 = [&](unsigned char byte) {
+        return replacementToUtf32.Convert(replace(byte), kEncodeReplacement);
+    };
+    const std::string codes = Iconv(kUtf32, kProgramCharset).Convert(bytes, replaceInUtf32);
+    return Iconv(kProgramCharset, kUtf32).Convert(codes, kDecodeReplacement);
 }
 
 }  // namespace
 
-std::string DecodeText(std::string_view bytes, Charset charset) {
-    return Decode(bytes, charset).Text;
-}
-
-std::optional<std::string> DecodeWellFormedText(std::string_view bytes, Charset charset) {
-    Decoded decoded = Decode(bytes, charset);
-    if (!decoded.WellFormed) {
-        return std::nullopt;
+std::string DecodeText(std::string_view bytes, Charset charset, const ByteReplacement& replace) {
+    if (charset == Charset::Utf8) {
+        return DecodeUtf8(bytes, replace);
     }
-    return std::move(decoded.Text);
+    return Iconv(kProgramCharset, CharsetName(charset)).Convert(bytes, replace, UnitSize(charset));
 }
 
-std::string EncodeGbk(std::string_view text) {
-    return Converter(kGbkCharset, kUtf8Charset).Convert(text, kEncodeReplacement);
+bool IsWellFormedUtf8(std::string_view bytes) {
+    Iconv toUtf32(kUtf32, kProgramCharset);
+    toUtf32.Convert(bytes, kEncodeReplacement);
+    return toUtf32.Replacements() == 0;
+}
+
+struct TextEncoder::Converter {
+    Iconv ToCharset;
+};
+
+TextEncoder::TextEncoder(Charset charset)
+    : Converter_(new Converter{{CharsetName(charset), kProgramCharset}}) {}
+
+TextEncoder::~TextEncoder() = default;
+
+std::string TextEncoder::Encode(std::string_view text) {
+    return Converter_->ToCharset.Convert(text, kEncodeReplacement);
 }
 
 }  // namespace kestrune::platform

@@ -40,41 +40,6 @@ TEST(CanPlaceSpawn, NeedsAMapFileAndAMonster) {
     EXPECT_FALSE(CanPlaceSpawn(EditorState{}));
 }
 
-TEST(AddToSpawnTotal, AddsTheTruncatedSum) {
-    struct Case {
-        std::int32_t Total;
-        std::string_view Count;
-        std::int32_t Expected;
-    };
-    const Case cases[] = {
-        {0, "10", 10},
-        {0, "2.9", 2},
-        {2, "2.9", 4},
-        {0, "-1.5", -1},
-        {5, "", 5},
-        {5, "abc", 5},
-        {7, "3 monsters", 10},
-        {2147483647, "1", -2147483648},
-        {-2147483648, "-1", 2147483647},
-        {0, "4294967297", 1},
-        {3, "1e400", 4},  // no exponent: the count reads as 1
-    };
-    for (const Case& c : cases) {
-        EditorState state;
-        state.SpawnTotal = c.Total;
-        AddToSpawnTotal(state, c.Count);
-        EXPECT_EQ(state.SpawnTotal, c.Expected) << c.Total << " + " << c.Count;
-    }
-}
-
-TEST(AddToSpawnTotal, ASumPast2To31KeepsItsLow32Bits) {
-    EditorState state;
-    for (int i = 0; i < 3; ++i) {
-        AddToSpawnTotal(state, "1000000000");
-    }
-    EXPECT_EQ(state.SpawnTotal, -1294967296);  // 3,000,000,000 - 2^32
-}
-
 TEST(ComposeSpawnLine, SevenSpaceSeparatedFieldsAsTyped) {
     EditorState state = StateOnMap("[0 比奇城]", "鸡");
     state.CurrentMapName = "比奇";

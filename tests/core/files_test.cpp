@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "core/gbk.h"
@@ -119,14 +123,18 @@ TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
 }
 
 // Every way a write can fail, on the real disk or at an injected step: each one
-// says which step failed, why and where, keeps the old file's bytes and leaves no
-// temporary file behind. The folder holds "spawn.txt" (the old file) and "sub".
+// says which step failed (in Chinese, as the window shows it), why and where,
+// keeps the old file's bytes and leaves no new file behind, except where the
+// case says otherwise. The folder holds "spawn.txt" (the old file), "sub" and,
+// for a hard-linked file, "twin.txt", a second name of "spawn.txt".
 TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     struct Fault {
         WriteStep Step;
         std::errc Error;
     };
     enum class Place { File, Folder };  // the path as given, or the folder it lies in
+    constexpr std::string_view kOld = "old bytes";
+    constexpr std::string_view kNew = "new bytes, longer than the old";
     struct Case {
         std::string_view What;
         std::optional<std::string_view> Target;  // a name in the folder; none: the path ""
@@ -134,47 +142,72 @@ TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
         std::string_view Failed;                 // what the reason says failed
         std::optional<std::errc> Error;          // whose message the reason holds
         Place Named;
+        bool HardLinked = false;
+        std::string_view Left = kOld;  // what "spawn.txt" holds afterwards
+        bool CopyKept = false;         // the new bytes stay beside it, named in the reason
     };
     const Case cases[] = {
+        {"a symbolic link that cannot be followed", "spawn.txt",
+         Fault{WriteStep::FindTarget, std::errc::too_many_symbolic_link_levels},
+         "无法确定要写入的文件", std::errc::too_many_symbolic_link_levels, Place::File},
         {"read-only folder", "spawn.txt", Fault{WriteStep::CreateNew, std::errc::permission_denied},
-         "cannot create a file in", std::errc::permission_denied, Place::Folder},
+         "无法在文件夹中新建文件", std::errc::permission_denied, Place::Folder},
         {"read-only disk", "spawn.txt",
-         Fault{WriteStep::CreateNew, std::errc::read_only_file_system}, "cannot create a file in",
+         Fault{WriteStep::CreateNew, std::errc::read_only_file_system}, "无法在文件夹中新建文件",
          std::errc::read_only_file_system, Place::Folder},
+        {"the old file's permissions cannot be given", "spawn.txt",
+         Fault{WriteStep::CopyPermissions, std::errc::operation_not_permitted},
+         "无法给新文件设置原文件的权限", std::errc::operation_not_permitted, Place::File},
         {"disk full half-way through the write", "spawn.txt",
-         Fault{WriteStep::Write, std::errc::no_space_on_device}, "cannot write",
+         Fault{WriteStep::Write, std::errc::no_space_on_device}, "无法写入文件",
          std::errc::no_space_on_device, Place::File},
-        {"disk full when the last bytes are flushed", "spawn.txt",
-         Fault{WriteStep::Close, std::errc::no_space_on_device}, "cannot write",
+        {"disk full when the bytes are flushed to the disk", "spawn.txt",
+         Fault{WriteStep::Sync, std::errc::no_space_on_device}, "无法把文件写到磁盘上",
          std::errc::no_space_on_device, Place::File},
         {"an I/O error when the file is closed", "spawn.txt",
-         Fault{WriteStep::Close, std::errc::io_error}, "cannot write", std::errc::io_error,
+         Fault{WriteStep::Close, std::errc::io_error}, "无法写入文件", std::errc::io_error,
          Place::File},
         {"the old file cannot be replaced", "spawn.txt",
-         Fault{WriteStep::Rename, std::errc::permission_denied}, "cannot replace",
+         Fault{WriteStep::Rename, std::errc::permission_denied}, "无法替换文件",
          std::errc::permission_denied, Place::File},
-        {"a missing folder", "missing/spawn.txt", std::nullopt, "cannot create a file in",
+        // The file has its new name, but the save does not count as done.
+        {"the folder cannot be flushed to the disk", "spawn.txt",
+         Fault{WriteStep::SyncFolder, std::errc::io_error}, "无法把文件夹写到磁盘上",
+         std::errc::io_error, Place::Folder, false, kNew},
+        {"a hard-linked file that cannot be opened", "spawn.txt",
+         Fault{WriteStep::OpenExisting, std::errc::permission_denied}, "无法打开有多个硬链接的文件",
+         std::errc::permission_denied, Place::File, true},
+        {"disk full half-way through writing a hard-linked file", "spawn.txt",
+         Fault{WriteStep::WriteInPlace, std::errc::no_space_on_device}, "无法写入文件",
+         std::errc::no_space_on_device, Place::File, true, kNew.substr(0, kNew.size() / 2), true},
+        {"a missing folder", "missing/spawn.txt", std::nullopt, "无法在文件夹中新建文件",
          std::errc::no_such_file_or_directory, Place::Folder},
-        {"a folder in the file's place", "sub", std::nullopt, "cannot replace",
+        {"a folder in the file's place", "sub", std::nullopt, "无法确定要写入的文件",
          std::errc::is_a_directory, Place::File},
-        {"a folder's path, ending in a separator", "", std::nullopt, "no file name", std::nullopt,
+        {"a folder's path, ending in a separator", "", std::nullopt, "路径中没有文件名",
+         std::nullopt, Place::File},
+        {"no path at all", std::nullopt, std::nullopt, "路径中没有文件名", std::nullopt,
          Place::File},
-        {"no path at all", std::nullopt, std::nullopt, "no file name", std::nullopt, Place::File},
     };
-    const std::string_view newBytes = "new bytes, longer than the old";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         TempFolder folder;
-        folder.Write("spawn.txt", "old bytes");
+        folder.Write("spawn.txt", kOld);
         fs::create_directory(PathFromText(folder.File("sub")));
+        Names names{"spawn.txt", "sub"};
+        if (c.HardLinked) {
+            fs::create_hard_link(PathFromText(folder.File("spawn.txt")),
+                                 PathFromText(folder.File("twin.txt")));
+            names.push_back("twin.txt");
+        }
         const std::string path = c.Target ? folder.File(*c.Target) : "";
 
         const WriteOutcome outcome = [&] {
             if (!c.Injected) {
-                return WriteWholeFile(path, newBytes);
+                return WriteWholeFile(path, kNew);
             }
             FailingWriteSteps steps(c.Injected->Step, c.Injected->Error);
-            return WriteWholeFile(path, newBytes, steps);
+            return WriteWholeFile(path, kNew, steps);
         }();
 
         EXPECT_FALSE(outcome.Ok);
@@ -186,10 +219,170 @@ TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
         const std::string named =
             c.Named == Place::File ? path : TextFromPath(PathFromText(path).parent_path());
         EXPECT_NE(outcome.Reason.find("\"" + named + "\""), std::string::npos) << outcome.Reason;
-        EXPECT_EQ(ReadBytes(folder.File("spawn.txt")), "old bytes");
+        EXPECT_EQ(ReadBytes(folder.File("spawn.txt")), c.Left);
+        if (c.HardLinked) {
+            EXPECT_EQ(ReadBytes(folder.File("twin.txt")), c.Left);
+        }
         EXPECT_TRUE(fs::is_directory(PathFromText(folder.File("sub"))));
-        EXPECT_EQ(folder.Names(), (Names{"spawn.txt", "sub"}));
+        if (c.CopyKept) {
+            const std::string copy = folder.Names().front();  // a hidden name sorts first
+            EXPECT_TRUE(copy.starts_with(".spawn.txt.")) << copy;
+            EXPECT_EQ(ReadBytes(folder.File(copy)), kNew);
+            EXPECT_NE(outcome.Reason.find("\"" + folder.File(copy) + "\""), std::string::npos)
+                << outcome.Reason;
+            names.insert(names.begin(), copy);
+        }
+        EXPECT_EQ(folder.Names(), names);
     }
+}
+
+TEST(WriteWholeFile, WritesThroughSymbolicLinksToTheFileTheyEndAt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows writes a symbolic link's own path: making links needs a privilege "
+                    "there, and the write steps do not follow them";
+#endif
+    TempFolder folder;
+    fs::create_directory(PathFromText(folder.File("data")));
+    const std::string file = folder.Write("data/spawn.txt", "old");
+    const fs::path link = PathFromText(folder.File("link.txt"));
+    const fs::path chain = PathFromText(folder.File("chain.txt"));
+    const fs::path dangling = PathFromText(folder.File("dangling.txt"));
+    fs::create_symlink("data/spawn.txt", link);  // relative to the link's folder
+    fs::create_symlink(link, chain);             // absolute
+    fs::create_symlink("data/new.txt", dangling);
+
+    ASSERT_TRUE(WriteWholeFile(TextFromPath(chain), "new bytes").Ok);
+    ASSERT_TRUE(WriteWholeFile(TextFromPath(dangling), "made").Ok);
+
+    EXPECT_EQ(ReadBytes(file), "new bytes");
+    EXPECT_EQ(fs::read_symlink(link), "data/spawn.txt");
+    EXPECT_EQ(fs::read_symlink(chain), link);
+    EXPECT_EQ(ReadBytes(folder.File("data/new.txt")), "made");
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(folder.Names(), (Names{"chain.txt", "dangling.txt", "data", "link.txt"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(PathFromText(folder.File("data"))),
+                            fs::directory_iterator()),
+              2);
+
+    // Links in a circle end nowhere: nothing is written.
+    fs::create_symlink("b.txt", PathFromText(folder.File("a.txt")));
+    fs::create_symlink("a.txt", PathFromText(folder.File("b.txt")));
+    const WriteOutcome loop = WriteWholeFile(folder.File("a.txt"), "x");
+    EXPECT_FALSE(loop.Ok);
+    EXPECT_NE(
+        loop.Reason.find(std::make_error_code(std::errc::too_many_symbolic_link_levels).message()),
+        std::string::npos)
+        << loop.Reason;
+    EXPECT_EQ(folder.Names().size(), 6u);
+}
+
+TEST(WriteWholeFile, KeepsTheFilesPermissionsOwnerAndGroup) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX permissions, owner or group";
+#else
+    const bool privileged = geteuid() == 0;
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0754), fs::perms(0444)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TempFolder folder;
+        const std::string path = folder.Write("spawn.txt", "old");
+        fs::permissions(PathFromText(path), mode);
+        // Only a privileged process can give a file to someone else, and keep it theirs.
+        constexpr uid_t kOwner = 4321;
+        constexpr gid_t kGroup = 8765;
+        if (privileged) {
+            ASSERT_EQ(chown(path.c_str(), kOwner, kGroup), 0);
+        }
+
+        ASSERT_TRUE(WriteWholeFile(path, "new").Ok);
+
+        EXPECT_EQ(ReadBytes(path), "new");
+        EXPECT_EQ(fs::status(PathFromText(path)).permissions(), mode);
+        if (privileged) {
+            struct stat status {};
+            ASSERT_EQ(stat(path.c_str(), &status), 0);
+            EXPECT_EQ(status.st_uid, kOwner);
+            EXPECT_EQ(status.st_gid, kGroup);
+        }
+    }
+#endif
+}
+
+TEST(WriteWholeFile, WritesAHardLinkedFileInPlaceSoEveryNameKeepsIt) {
+    TempFolder folder;
+    const std::string path = folder.Write("spawn.txt", "old bytes, long ones");
+    const std::string twin = folder.File("twin.txt");
+    fs::create_hard_link(PathFromText(path), PathFromText(twin));
+    fs::permissions(PathFromText(path), fs::perms(0640));
+
+    ASSERT_TRUE(WriteWholeFile(path, "new").Ok);
+    EXPECT_EQ(ReadBytes(twin), "new");
+    ASSERT_TRUE(WriteWholeFile(twin, "newer").Ok);
+    EXPECT_EQ(ReadBytes(path), "newer");
+
+    EXPECT_TRUE(fs::equivalent(PathFromText(path), PathFromText(twin)));
+#ifndef _WIN32
+    // MinGW's standard library counts one name for every file, and Windows files
+    // have no mode bits.
+    EXPECT_EQ(fs::hard_link_count(PathFromText(path)), 2u);
+    EXPECT_EQ(fs::status(PathFromText(path)).permissions(), fs::perms(0640));
+#endif
+    EXPECT_EQ(folder.Names(), (Names{"spawn.txt", "twin.txt"}));
+}
+
+// The new file's data reaches the disk before it takes the old file's name, and
+// the folder's entries after; a hard-linked file is overwritten only once a
+// complete copy is on the disk.
+TEST(WriteWholeFile, FlushesTheDataBeforeTheNameChangesAndTheFolderAfter) {
+    class RecordingSteps : public DiskFileWriteSteps {
+    public:
+        std::vector<std::string> Steps;
+
+        std::error_code CreateNew(const fs::path& path) override {
+            return Record("CreateNew", DiskFileWriteSteps::CreateNew(path));
+        }
+        std::error_code CopyPermissions(const fs::path& original) override {
+            return Record("CopyPermissions", DiskFileWriteSteps::CopyPermissions(original));
+        }
+        std::error_code OpenExisting(const fs::path& path) override {
+            return Record("OpenExisting", DiskFileWriteSteps::OpenExisting(path));
+        }
+        std::error_code Write(std::string_view bytes) override {
+            return Record("Write", DiskFileWriteSteps::Write(bytes));
+        }
+        std::error_code Sync() override { return Record("Sync", DiskFileWriteSteps::Sync()); }
+        std::error_code Close() override { return Record("Close", DiskFileWriteSteps::Close()); }
+        std::error_code Rename(const fs::path& from, const fs::path& to) override {
+            return Record("Rename", DiskFileWriteSteps::Rename(from, to));
+        }
+        std::error_code SyncFolder(const fs::path& folder) override {
+            return Record("SyncFolder", DiskFileWriteSteps::SyncFolder(folder));
+        }
+        void Remove(const fs::path& path) override {
+            Record("Remove", {});
+            DiskFileWriteSteps::Remove(path);
+        }
+
+    private:
+        std::error_code Record(std::string step, std::error_code error) {
+            Steps.push_back(std::move(step));
+            return error;
+        }
+    };
+    TempFolder folder;
+    RecordingSteps steps;
+    ASSERT_TRUE(WriteWholeFile(folder.File("new.txt"), "x", steps).Ok);
+    EXPECT_EQ(steps.Steps, (Names{"CreateNew", "Write", "Sync", "Close", "Rename", "SyncFolder"}));
+
+    steps.Steps.clear();
+    ASSERT_TRUE(WriteWholeFile(folder.File("new.txt"), "y", steps).Ok);
+    EXPECT_EQ(steps.Steps, (Names{"CreateNew", "CopyPermissions", "Write", "Sync", "Close",
+                                  "Rename", "SyncFolder"}));
+
+    steps.Steps.clear();
+    fs::create_hard_link(PathFromText(folder.File("new.txt")), PathFromText(folder.File("twin")));
+    ASSERT_TRUE(WriteWholeFile(folder.File("new.txt"), "z", steps).Ok);
+    EXPECT_EQ(steps.Steps, (Names{"CreateNew", "CopyPermissions", "Write", "Sync", "Close",
+                                  "OpenExisting", "Write", "Sync", "Close", "Remove"}));
 }
 
 TEST(WriteWholeFile, TriesAnotherTemporaryNameWhenOneIsTaken) {

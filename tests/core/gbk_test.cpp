@@ -7,8 +7,10 @@ namespace {
 
 #ifdef _WIN32
 constexpr std::string_view kByte80AsGbk = "€";  // code page 936 reads 0x80 as the euro sign
+constexpr std::string_view kByte80KeptFromGbk = "€";
 #else
 constexpr std::string_view kByte80AsGbk = "\uFFFD";  // GB18030 has no character 0x80
+constexpr std::string_view kByte80KeptFromGbk = "\uEF80";
 #endif
 
 TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
@@ -102,10 +104,105 @@ TEST(DecodeTextFile, ReadsUtf8OnlyWhenEveryByteIsWellFormedUtf8) {
          "a\xFF",
          "a\uFFFD"},
         {"only a byte-order mark: empty", "\xEF\xBB\xBF", ""},
+        {"UTF-16 LE after its mark",
+         std::string("\xFF\xFE"
+                     "a\0\x38\x5C",
+                     6),
+         "a尸"},
+        {"UTF-16 BE after its mark",
+         std::string("\xFE\xFF"
+                     "\0a\x5C\x38",
+                     6),
+         "a尸"},
+        {"UTF-16 without a mark: GBK", std::string("a\0", 2), std::string("a\0", 2)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecodeTextFile(c.Bytes), c.Text) << c.What;
     }
+}
+
+TEST(DetectTextFileEncoding, FindsTheMarkOrWellFormedUtf8ElseGbk) {
+    struct Case {
+        std::string_view What;
+        std::string_view Bytes;
+        Charset Expected;
+        std::string_view Mark;
+    };
+    const Case cases[] = {
+        {"GBK", "\xB1\xC8\xC6\xE6", Charset::Gbk, ""},
+        {"ASCII only: GBK, the server's own", "0 10 10 A", Charset::Gbk, ""},
+        {"empty: GBK", "", Charset::Gbk, ""},
+        {"UTF-8", "比奇", Charset::Utf8, ""},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "a",
+         Charset::Utf8, "\xEF\xBB\xBF"},
+        {"UTF-16 LE",
+         "\xFF\xFE"
+         "a",
+         Charset::Utf16Le, "\xFF\xFE"},
+        {"UTF-16 BE",
+         "\xFE\xFF"
+         "a",
+         Charset::Utf16Be, "\xFE\xFF"},
+    };
+    for (const Case& c : cases) {
+        const TextFileEncoding encoding = DetectTextFileEncoding(c.Bytes);
+        EXPECT_EQ(encoding.CharacterSet, c.Expected) << c.What;
+        EXPECT_EQ(encoding.ByteOrderMark, c.Mark) << c.What;
+    }
+}
+
+// Bytes that are no text become private-use characters, one for each byte, and
+// every decoded text encodes to exactly the bytes it came from.
+TEST(DecodeKeepingBytes, KeepsEveryByteOfTheFile) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string_view What;
+        Charset CharacterSet;
+        std::string Bytes;
+        std::string_view Text;
+    };
+    const Case cases[] = {
+        {"GBK text", Charset::Gbk, "\xCA\xAC\tA 1", "尸\tA 1"},
+        {"a byte that GBK never holds", Charset::Gbk, "a\xFFz", "a\uEFFFz"},
+        {"the byte 0x80", Charset::Gbk, "\x80", kByte80KeptFromGbk},
+        {"a GBK lead byte before an ASCII byte", Charset::Gbk,
+         "\x81"
+         "1",
+         "\uEF81"
+         "1"},
+        {"a GBK lead byte at the end", Charset::Gbk, "\xCA\xAC\xCA", "尸\uEFCA"},
+        {"a cut UTF-8 character", Charset::Utf8, "\xE6\xAF\x94\xE6\xAF", "比\uEFE6\uEFAF"},
+        {"a UTF-8 sequence beyond U+10FFFF", Charset::Utf8, "\xF4\x90\x80\x80",
+         "\uEFF4\uEF90\uEF80\uEF80"},
+        {"a lone UTF-16 surrogate", Charset::Utf16Le,
+         "a\0\x00\xD8"
+         "b\0"s,
+         "a\uEF00\uEFD8b"},
+        {"an odd last UTF-16 byte", Charset::Utf16Be, "\0a\x41"s, "a\uEF41"},
+        // A character of the private-use range in the file: the text could not
+        // tell it from the bytes it stands for, so its bytes stand for themselves.
+        {"U+EF41 in GB18030", Charset::Gbk, "a\x83\x38\x83\x36",
+         "a\uEF83"
+         "8\uEF83"
+         "6"},
+        {"U+EF41 in UTF-8", Charset::Utf8, "\xEE\xBD\x81", "\uEFEE\uEFBD\uEF81"},
+        {"U+EF41 in UTF-16", Charset::Utf16Le, "a\0\x41\xEF"s, "\uEF61\uEF00\uEF41\uEFEF"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecodeKeepingBytes(c.Bytes, c.CharacterSet), c.Text) << c.What;
+        EXPECT_EQ(EncodeKeepingBytes(c.Text, c.CharacterSet), c.Bytes) << c.What;
+    }
+}
+
+TEST(EncodeKeepingBytes, EncodesTextInTheFileCharacterSet) {
+    using namespace std::string_literals;
+    EXPECT_EQ(EncodeKeepingBytes("尸 1", Charset::Gbk), "\xCA\xAC 1");
+    EXPECT_EQ(EncodeKeepingBytes("尸 1", Charset::Utf8), "尸 1");
+    EXPECT_EQ(EncodeKeepingBytes("尸\r\n", Charset::Utf16Le), "\x38\x5C\r\0\n\0"s);
+    EXPECT_EQ(EncodeKeepingBytes("尸\uEF80", Charset::Utf16Be), "\x5C\x38\x80"s);
+    EXPECT_EQ(EncodeKeepingBytes("a\xC3", Charset::Gbk), "a?");
 }
 
 }  // namespace

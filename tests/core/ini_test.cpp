@@ -144,6 +144,20 @@ TEST(IniFile, AWriteKeepsEveryOtherByteOfTheFile) {
     EXPECT_EQ(ReadBytes(path), "[Server]\nMapInfoFile=A\r\nDbFile=X\rMapDir=C\r\nBad=\xFF\x81");
 }
 
+TEST(IniFile, AFileSavedAsUtf8IsReadAsSuchAndWrittenAsGbk) {
+    for (const std::string_view mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "without a byte-order mark" : "with a byte-order mark");
+        TempFolder folder;
+        const std::string path =
+            folder.Write("a.ini", std::string(mark) + "[Server]\r\nMapDir=D:\\传奇\\Map\\\r\n");
+        EXPECT_EQ(ReadIniItem(path, "Server", "MapDir"), "D:\\传奇\\Map\\");
+        ASSERT_TRUE(WriteIniItem(path, "Server", "DbFile", "怪物.txt"));
+        EXPECT_EQ(ReadBytes(path),
+                  TextToBytes("[Server]\r\nMapDir=D:\\传奇\\Map\\\r\nDbFile=怪物.txt\r\n"));
+        EXPECT_EQ(ReadIniItem(path, "Server", "MapDir"), "D:\\传奇\\Map\\");
+    }
+}
+
 TEST(IniFile, AFailedWriteChangesNothing) {
     TempFolder folder;
     const std::string path = folder.Write("a.ini", "[Server]\r\nMapDir=old\r\n");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files.h"
 #include "core/lists.h"
 #include "tests/support/gbk_file.h"
 #include "tests/support/temp_folder.h"
@@ -83,11 +84,14 @@ TEST(ParseMapEntry, ItemsReadFromAGbkMapInfoFile) {
     EXPECT_EQ(second.MapName, "D亅");
 }
 
-TEST(MapFilePath, JoinsTheFolderAsItStands) {
-    EXPECT_EQ(MapFilePath("X:\\maps", "3"), "X:\\maps3.MAP");
+TEST(MapFilePath, PutsASeparatorBetweenTheFolderAndTheFileName) {
+    const std::string separator(1, kPathSeparator);
+    EXPECT_EQ(MapFilePath("/srv/mir/Map", "0"), "/srv/mir/Map" + separator + "0.MAP");
     EXPECT_EQ(MapFilePath("/srv/mir/Map/", "d2013"), "/srv/mir/Map/d2013.MAP");
+    EXPECT_EQ(MapFilePath("maps" + separator, "3"), "maps" + separator + "3.MAP");
+    EXPECT_EQ(MapFilePath("地图", "3"), "地图" + separator + "3.MAP");
     EXPECT_EQ(MapFilePath("", "3"), "3.MAP");
-    EXPECT_EQ(MapFilePath("X:\\maps\\", ""), "X:\\maps\\.MAP");
+    EXPECT_EQ(MapFilePath("/maps/", ""), "/maps/.MAP");
 }
 
 }  // namespace

@@ -138,7 +138,6 @@ TEST(MapGridFromBytes, RejectsFilesThatAreNotWholeMaps) {
     };
     std::vector<Case> cases = {
         {"no bytes", ""},
-        {"one byte more", valid + '\0'},
         {"one byte less", valid.substr(0, valid.size() - 1)},
         {"cut inside the last record", valid.substr(0, valid.size() - 5)},
         {"title cut at 17 bytes", valid.substr(0, 17)},

@@ -55,9 +55,12 @@ private slots:
         row("横向滚动条1", "", {9, 448, 550, 16}, "");
         row("标签7", "", {262, 434, 46, 12}, "000 000");
         row("分组框3", "", {8, 472, 150, 208}, "地图列表");
-        row("列表框2", "分组框3", {5, 12, 140, 190}, "");
+        // Each list gives 24 pixels of its height to its filter, above it.
+        row("mapFilter", "分组框3", {5, 12, 140, 22}, "");
+        row("列表框2", "分组框3", {5, 36, 140, 166}, "");
         row("分组框2", "", {167, 472, 150, 208}, "怪物列表");
-        row("列表框1", "分组框2", {5, 12, 139, 191}, "");
+        row("monsterFilter", "分组框2", {5, 12, 139, 22}, "");
+        row("列表框1", "分组框2", {5, 36, 139, 167}, "");
         row("分组框5", "", {329, 473, 232, 208}, "信息配置");
         row("标签1", "分组框5", {21, 23, 54, 12}, "MapInfo：");
         row("编辑框1", "分组框5", {75, 18, 134, 20}, "");
@@ -117,7 +120,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Kestrune"));
         QCOMPARE(window.pos(), QPoint(50, 50));
         QCOMPARE(window.size(), QSize(818, 688));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.minimumSize(), QSize(818, 688));
         for (const QWidget* control : window.findChildren<QWidget*>()) {
             // Only the window's own controls; Qt names some parts of its widgets "qt_…".
             if (control->objectName().isEmpty() || control->objectName().startsWith("qt_")) {
@@ -127,6 +130,42 @@ private slots:
             QVERIFY2(inside == (control != &controls.HiddenSaveButton),
                      qPrintable(control->objectName()));
         }
+    }
+
+    // 200 pixels more each way: the map frame takes two thirds of them, the spawn list
+    // the rest of the width and all of the height, the lists a third of the height;
+    // every other control keeps its place relative to its corner.
+    void aLargerWindowGivesTheMapAndTheSpawnListTheRoom_data() {
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char* name, QRect geometry) { QTest::newRow(name) << geometry; };
+        row("外形框1", {8, 8, 533 + 133, 440 + 133});
+        row("纵向滚动条1", {543 + 133, 8, 16, 440 + 133});
+        row("横向滚动条1", {9, 448 + 133, 550 + 133, 16});
+        row("标签7", {262, 434 + 133, 46, 12});
+        row("分组框3", {8, 472 + 133, 150, 208 + 67});
+        row("列表框2", {5, 36, 140, 166 + 67});
+        row("mapFilter", {5, 12, 140, 22});
+        row("分组框2", {167, 472 + 133, 150, 208 + 67});
+        row("分组框5", {329, 473 + 200, 232, 208});
+        row("分组框1", {567 + 133, 9, 243, 86});
+        row("分组框4", {567 + 133, 100, 243 + 67, 581 + 200});
+        row("编辑框7", {6, 14, 229 + 67, 559 + 200});
+        row("状态条1", {0, 666 + 200, 817 + 200, 20});
+    }
+
+    void aLargerWindowGivesTheMapAndTheSpawnListTheRoom() {
+        QFETCH(QRect, geometry);
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        window.show();  // a hidden window puts off its resize events
+        window.resize(818 + 200, 688 + 200);
+        const auto* control =
+            window.findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), geometry);
+        // Back to the opening size, back to the layout.
+        window.resize(818, 688);
+        QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));
     }
 
     void statusBarHasFourPartsWithTheirOpeningTexts() {

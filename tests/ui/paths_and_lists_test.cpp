@@ -126,6 +126,40 @@ private slots:
         QCOMPARE(fixture.State().CurrentMonster, std::string());
     }
 
+    void filtersShowItemsHoldingTheTextAndChooseNothing() {
+        ServerFixture fixture;
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, 1);  // [D021	毒蛇山谷]
+        const std::string shown = fixture.State().CurrentMapEntry;
+        auto& mapFilter = *fixture.Window().findChild<QLineEdit*>(QStringLiteral("mapFilter"));
+        const auto visible = [](const QListWidget& list) {
+            std::vector<std::string> items;
+            for (int row = 0; row < list.count(); ++row) {
+                if (!list.item(row)->isHidden()) {
+                    items.push_back(list.item(row)->text().toStdString());
+                }
+            }
+            return items;
+        };
+        mapFilter.setText(QStringLiteral("d02"));  // a code, letters without case
+        QCOMPARE(visible(controls.MapList),
+                 (std::vector<std::string>{"[D021\t毒蛇山谷]", "[D022|D021 毒蛇山谷二层]"}));
+        QCOMPARE(controls.MapList.currentRow(), 1);
+        mapFilter.setText(QStringLiteral("比奇"));  // a name
+        QCOMPARE(visible(controls.MapList), std::vector<std::string>{"[0 比奇省]"});
+        QCOMPARE(fixture.State().CurrentMapEntry, shown);  // filtering chooses nothing
+        // A reload keeps the filter.
+        Click(controls.BrowseMapInfoButton);
+        QCOMPARE(visible(controls.MapList), std::vector<std::string>{"[0 比奇省]"});
+        mapFilter.clear();
+        QCOMPARE(visible(controls.MapList).size(), std::size_t{3});
+
+        auto& monsterFilter =
+            *fixture.Window().findChild<QLineEdit*>(QStringLiteral("monsterFilter"));
+        monsterFilter.setText(QStringLiteral("骷"));
+        QCOMPARE(visible(controls.MonsterList), std::vector<std::string>{"骷髅"});
+    }
+
     void aListWhoseFileDoesNotOpenKeepsItsItemsAndSelection() {
         ServerFixture fixture;
         WindowControls& controls = fixture.Controls();

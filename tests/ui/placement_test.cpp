@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/files.h"
-#include "tests/ui/support/window_fixture.h"
+#include "tests/ui/support/painted_marks.h"
+#include "tests/ui/support/two_maps_window.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -11,31 +12,9 @@ using namespace kestrune::testing;
 
 namespace {
 
-constexpr std::string_view kMapInfo = "[N 北原]\r\n[K 南谷]\r\n";
-enum Row { kNorth, kSouth };
-
-const QRgb kPurple = qRgb(128, 0, 128);
-const QRgb kWhite = qRgb(255, 255, 255);
-
-// A window over two all-passable maps and the monster "M", as it opens.
-struct PlacementFixture : WindowFixture {
-    std::string northMap;
-
-    PlacementFixture() {
-        northMap = WriteMap("N.MAP", 200, 150);
-        WriteMap("K.MAP", 60, 40);
-        WriteSettings(WriteGbkFile("MapInfo.txt", kMapInfo), WriteGbkFile("Monster.txt", "M;1\r\n"),
-                      Folder().Path() + std::string(1, kPathSeparator));
-        Open();
-    }
-
-    // Shows the map item "[N 北原]" and chooses the monster "M".
-    MainWindow& Ready() {
-        ChooseItem(Controls().MapList, kNorth);
-        ChooseItem(Controls().MonsterList, 0);
-        return Window();
-    }
-};
+using PlacementFixture = TwoMapsWindow;
+constexpr auto kNorth = TwoMapsWindow::kNorth;
+constexpr auto kSouth = TwoMapsWindow::kSouth;
 
 // The smallest rectangle holding every pixel in which the two pictures differ.
 QRect DifferingArea(const QImage& picture, const QImage& other) {
@@ -48,57 +27,6 @@ QRect DifferingArea(const QImage& picture, const QImage& other) {
         }
     }
     return area;
-}
-
-// left, top, right and bottom as a QRect's two corners, kept as given (also swapped).
-QRect Corners(int left, int top, int right, int bottom) {
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// The outline from corner to corner is drawn: each of its corners that lies on the
-// picture is purple, and the cell diagonally outside it is still white (unless the
-// caption covers it).
-// The cells from corner to corner, whichever way round the corners come (QRect's own
-// normalized() is off by one for swapped corners).
-QRect Square(const QRect& corners) {
-    return QRect(QPoint(std::min(corners.left(), corners.right()),
-                        std::min(corners.top(), corners.bottom())),
-                 QPoint(std::max(corners.left(), corners.right()),
-                        std::max(corners.top(), corners.bottom())));
-}
-
-void CheckOutline(const QImage& picture, const QRect& corners, const QRect& caption = {}) {
-    const QRect square = Square(corners);
-    const QPoint outward[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    const QPoint corner[] = {square.topLeft(), square.topRight(), square.bottomLeft(),
-                             square.bottomRight()};
-    for (int i = 0; i < 4; ++i) {
-        if (picture.rect().contains(corner[i])) {
-            QCOMPARE(picture.pixel(corner[i]), kPurple);
-        }
-        const QPoint outside = corner[i] + outward[i];
-        if (picture.rect().contains(outside) && !caption.contains(outside)) {
-            QCOMPARE(picture.pixel(outside), kWhite);
-        }
-    }
-}
-
-// Where a caption written at `at` may reach: two lines of 9-pixel text.
-QRect CaptionArea(QPoint at) {
-    return QRect(at, QSize(60, 24));
-}
-
-// Every pixel of the rectangle that is not white.
-QRect PaintedWithin(const QImage& picture, const QRect& area) {
-    QRect painted;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (picture.pixel(x, y) != kWhite) {
-                painted |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return painted;
 }
 
 }  // namespace
@@ -118,7 +46,7 @@ private slots:
         QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[N 北原]      总计刷新怪物数量：10只"));
 
-        const QImage& picture = controls.MapCanvas.Picture();
+        const QImage& picture = Painted(controls.MapCanvas);
         for (const QPoint corner :
              {QPoint(80, 30), QPoint(120, 30), QPoint(80, 70), QPoint(120, 70)}) {
             QCOMPARE(picture.pixel(corner), kPurple);
@@ -152,10 +80,20 @@ private slots:
             << "10"
             << "2.9" << QPoint(100, 50) << Corners(80, 30, 120, 70) << "N 100 50 M 10 2.9 8\r\n"
             << 2;
-        QTest::newRow("empty range and count")
-            << ""
-            << "" << QPoint(100, 50) << Corners(100, 50, 100, 50) << "N 100 50 M   8\r\n"
-            << 0;
+    }
+
+    void aLineWithEmptyFieldsIsWrittenButShowsNothing() {
+        PlacementFixture fixture;
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        controls.RangeField.SetText("");
+        controls.CountField.SetText("");
+        PressCanvas(controls.MapCanvas, 100, 50);
+
+        // Five fields as the servers read the line: it is no spawn, on the map or in the total.
+        QCOMPARE(EditText(controls.SpawnList), std::string(";[N 北原]\r\nN 100 50 M   8\r\n"));
+        QCOMPARE(fixture.State().SpawnTotal, 0);
+        QCOMPARE(PaintedWithin(Painted(controls.MapCanvas), QRect(0, 0, 200, 150)), QRect());
     }
 
     void clicksPlaceWithTheFieldsAsTyped() {
@@ -175,9 +113,9 @@ private slots:
         QCOMPARE(EditText(controls.SpawnList), ";[N 北原]\r\n" + Utf8(line));
         QCOMPARE(fixture.State().SpawnTotal, total);
         const QPoint captionAt = click - QPoint(10, 10);
-        CheckOutline(controls.MapCanvas.Picture(), corners, CaptionArea(captionAt));
+        CheckOutline(Painted(controls.MapCanvas), corners, CaptionArea(captionAt));
         // The caption starts where it is written.
-        const QRect caption = PaintedWithin(controls.MapCanvas.Picture(),
+        const QRect caption = PaintedWithin(Painted(controls.MapCanvas),
                                             CaptionArea(captionAt) & QRect(0, 0, 200, 150));
         QVERIFY(!caption.isEmpty());
         QVERIFY(caption.top() <= std::max(captionAt.y(), 0) + 1);
@@ -188,7 +126,7 @@ private slots:
         fixture.Ready();
         WindowControls& controls = fixture.Controls();
         PressCanvas(controls.MapCanvas, 100, 50);
-        const QImage once = controls.MapCanvas.Picture();
+        const QImage once = Painted(controls.MapCanvas);
         PressCanvas(controls.MapCanvas, 100, 50);
 
         QCOMPARE(EditText(controls.SpawnList),
@@ -196,24 +134,26 @@ private slots:
         QCOMPARE(fixture.State().SpawnTotal, 20);
         QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[N 北原]      总计刷新怪物数量：20只"));
-        QCOMPARE(controls.MapCanvas.Picture(), once);
+        QCOMPARE(Painted(controls.MapCanvas), once);
     }
 
-    void marksStayUntilANewMapIsShown() {
+    void eachMapShowsItsOwnSpawnsFromTheList() {
         PlacementFixture fixture;
         fixture.Ready();
         WindowControls& controls = fixture.Controls();
         PressCanvas(controls.MapCanvas, 100, 50);
         PressCanvas(controls.MapCanvas, 30, 120);
-        const QImage& marked = controls.MapCanvas.Picture();
+        const QImage& marked = Painted(controls.MapCanvas);
         CheckOutline(marked, Corners(80, 30, 120, 70), CaptionArea({90, 40}));
         CheckOutline(marked, Corners(10, 100, 50, 140), CaptionArea({20, 110}));
 
         ChooseItem(controls.MapList, kSouth);
         PressCanvas(controls.MapCanvas, 30, 20);
+        const QImage south = Painted(controls.MapCanvas);
+        CheckOutline(south, Corners(10, 0, 50, 40), CaptionArea({20, 10}));
         ChooseItem(controls.MapList, kNorth);
-        // The north map is all-passable: shown again, it is white without a mark.
-        QCOMPARE(PaintedWithin(controls.MapCanvas.Picture(), QRect(0, 0, 200, 150)), QRect());
+        // Shown again, the north map shows its spawns from the list again.
+        QCOMPARE(Painted(controls.MapCanvas), marked);
         // Back on the first map item, its header line comes again; the list keeps every line.
         PressCanvas(controls.MapCanvas, 100, 50);
         QCOMPARE(EditText(controls.SpawnList),
@@ -226,12 +166,12 @@ private slots:
         PlacementFixture fixture;
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MonsterList, 0);
-        const QImage blank = controls.MapCanvas.Picture();
+        const QImage blank = Painted(controls.MapCanvas);
         const QString status = controls.Status.PartText(3);
         PressCanvas(controls.MapCanvas, 100, 50);
 
         QCOMPARE(EditText(controls.SpawnList), std::string());
-        QCOMPARE(controls.MapCanvas.Picture(), blank);
+        QCOMPARE(Painted(controls.MapCanvas), blank);
         QCOMPARE(controls.Status.PartText(3), status);
         QCOMPARE(fixture.State().SpawnTotal, 0);
     }
@@ -240,13 +180,13 @@ private slots:
         PlacementFixture fixture;
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MapList, kNorth);
-        const QImage map = controls.MapCanvas.Picture();
+        const QImage map = Painted(controls.MapCanvas);
         const QString status = controls.Status.PartText(3);
         PressCanvas(controls.MapCanvas, 100, 50);
         PressCanvas(controls.MapCanvas, 100, 50);
 
         QCOMPARE(EditText(controls.SpawnList), std::string(";[N 北原]\r\n"));
-        QCOMPARE(controls.MapCanvas.Picture(), map);
+        QCOMPARE(Painted(controls.MapCanvas), map);
         QCOMPARE(controls.Status.PartText(3), status);
         QCOMPARE(fixture.State().SpawnTotal, 0);
     }
@@ -288,8 +228,8 @@ private slots:
             field->SetText(y);
         }
         Click(controls.DrawAreaButton);
-        CheckOutline(controls.MapCanvas.Picture(), corners);
-        QCOMPARE(PaintedWithin(controls.MapCanvas.Picture(), QRect(0, 0, 200, 150)),
+        CheckOutline(Painted(controls.MapCanvas), corners);
+        QCOMPARE(PaintedWithin(Painted(controls.MapCanvas), QRect(0, 0, 200, 150)),
                  Square(corners) & QRect(0, 0, 200, 150));
     }
 
@@ -320,8 +260,8 @@ private slots:
         }
         Click(controls.DrawAreaButton);
 
-        CheckOutline(controls.MapCanvas.Picture(), first);
-        CheckOutline(controls.MapCanvas.Picture(), second);
+        CheckOutline(Painted(controls.MapCanvas), first);
+        CheckOutline(Painted(controls.MapCanvas), second);
         QCOMPARE(EditText(controls.SpawnList), std::string());
         QCOMPARE(controls.Status.PartText(3), status);
         QCOMPARE(fixture.State().SpawnTotal, 0);
@@ -331,9 +271,9 @@ private slots:
     void areaToolDrawsWithoutAMap() {
         PlacementFixture fixture;
         WindowControls& controls = fixture.Controls();
-        const QImage blank = controls.MapCanvas.Picture();
+        const QImage blank = Painted(controls.MapCanvas);
         Click(controls.DrawAreaButton);
-        const QRect square = DifferingArea(controls.MapCanvas.Picture(), blank);
+        const QRect square = DifferingArea(Painted(controls.MapCanvas), blank);
         QCOMPARE(square, QRect(QPoint(0, 0), QPoint(20, 20)));
     }
 

@@ -88,12 +88,13 @@ private slots:
         fixture.Dialogs.FileAnswers.push_back(path);
         Click(controls.SaveButton);
         QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{0});
+        // The total is that of the list, which holds no spawn now.
         QCOMPARE(Utf8(controls.Status.PartText(3)),
-                 std::string("[D021 毒蛇山谷]      总计刷新怪物数量：3只"));
-        // The total counts on, and the map item keeps its header line.
+                 std::string("[D021 毒蛇山谷]      总计刷新怪物数量：0只"));
+        // The map item keeps its header line.
         PressCanvas(controls.MapCanvas, 10, 10);
         QCOMPARE(Utf8(controls.Status.PartText(3)),
-                 std::string("[D021 毒蛇山谷]      总计刷新怪物数量：6只"));
+                 std::string("[D021 毒蛇山谷]      总计刷新怪物数量：3只"));
         QCOMPARE(EditText(controls.SpawnList), std::string("D021 10 10 鹿 5 3 15\r\n"));
         // The two questions of the clears, and no other message.
         QCOMPARE(fixture.Dialogs.Messages.size(), std::size_t{2});

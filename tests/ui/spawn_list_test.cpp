@@ -93,7 +93,7 @@ private slots:
         SpawnListFixture fixture;
         WindowControls& controls = fixture.Controls();
         const std::string list = EditText(controls.SpawnList);
-        const QImage picture = controls.MapCanvas.Picture();
+        const QImage picture = Painted(controls.MapCanvas);
         const QString status = controls.Status.PartText(3);
         fixture.Dialogs.MessageAnswers.push_back(answer);
         Click(controls.ClearButton);
@@ -104,14 +104,21 @@ private slots:
         QCOMPARE(question.Style, MessageStyle::YesNoQuestion);
         QCOMPARE(question.Title, std::string("确认"));
         QCOMPARE(EditText(controls.SpawnList), emptied ? std::string() : list);
-        // Nothing else is reset.
-        QCOMPARE(fixture.State().SpawnTotal, 10);
+        // The map and the total follow the list; the map item keeps its header line.
+        QCOMPARE(fixture.State().SpawnTotal, emptied ? 0 : 10);
+        QCOMPARE(Utf8(controls.Status.PartText(3)),
+                 emptied ? std::string("[0 比奇省]      总计刷新怪物数量：0只") : Utf8(status));
         QCOMPARE(fixture.State().LastHeaderEntry, std::string("[0 比奇省]"));
-        QCOMPARE(controls.MapCanvas.Picture(), picture);
-        QCOMPARE(controls.Status.PartText(3), status);
+        if (emptied) {
+            // The map is all-passable: without the spawn, nothing is painted on it.
+            QCOMPARE(Painted(controls.MapCanvas).pixel(80, 30), qRgb(255, 255, 255));
+            QVERIFY(picture.pixel(80, 30) != qRgb(255, 255, 255));
+        } else {
+            QCOMPARE(Painted(controls.MapCanvas), picture);
+        }
     }
 
-    void afterClearingClicksGoOnWithoutAHeaderAndTheTotalCountsOn() {
+    void afterClearingClicksGoOnWithoutAHeader() {
         SpawnListFixture fixture;
         WindowControls& controls = fixture.Controls();
         fixture.Dialogs.MessageAnswers.push_back(MessageAnswer::Yes);
@@ -119,7 +126,7 @@ private slots:
         PressCanvas(controls.MapCanvas, 20, 30);
         QCOMPARE(EditText(controls.SpawnList), std::string("0 20 30 鸡 10 10 8\r\n"));
         QCOMPARE(Utf8(controls.Status.PartText(3)),
-                 std::string("[0 比奇省]      总计刷新怪物数量：20只"));
+                 std::string("[0 比奇省]      总计刷新怪物数量：10只"));
     }
 
     void savingWritesTheListsGbkBytesAsShown() {

@@ -1,11 +1,15 @@
-// The map view: showing the chosen map, scrolling it, and the pointer position.
+// The map view: showing the chosen map with the server's walls, scrolling it, and the
+// pointer position.
 #include <optional>
 #include <string>
 
 #include "core/map_entry.h"
 #include "core/map_grid.h"
+#include "core/map_records.h"
+#include "core/map_walls.h"
 #include "core/numbers.h"
 #include "ui/main_window.h"
+#include "ui/server_walls_layer.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/list_box.h"
 #include "ui/toolkit/qt_text.h"
@@ -16,8 +20,10 @@ namespace kestrune {
 void MainWindow::OnMapSelected() {
     const std::string item = ItemText(*MapList_);
     const MapEntry entry = ParseMapEntry(item);
-    const std::optional<MapGrid> grid =
-        LoadMapGrid(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
+    // One read of the file gives the picture and the server's walls.
+    const std::optional<std::string> file =
+        ReadMapFile(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
+    const std::optional<MapGrid> grid = file ? MapGridFromBytes(*file) : std::nullopt;
     if (!grid) {
         Session_.ShowNoMap();
         return;
@@ -25,28 +31,50 @@ void MainWindow::OnMapSelected() {
 
     MapCanvas_->SetSize(grid->Width, grid->Height);
     MapCanvas_->SetPicture(grid->BmpBytes);
+    const std::optional<MapWalls> walls = MapWallsFromBytes(*file);
+    MapCanvas_->SetShadeLayer(walls ? ServerWallsLayer(*walls) : QImage());
+    Session_.ShowMap(item, entry);
+    UpdateScrollRanges();
+    KeepSmallMapInCorner();
+    Overlay_->ShowMap(entry.MapName);
+    // The size in cells, at any zoom.
+    const QSize cells = MapCanvas_->MapSize();
+    setWindowTitle(QtText("刷怪配置       " + item + "       (" + NumberToText(cells.width()) +
+                          ":" + NumberToText(cells.height()) + ")"));
+    StatusBar_->SetPartText(3, Session_.TotalText());
+    ShowZoom();
+}
+
+void MainWindow::UpdateScrollRanges() {
+    // Before any map is shown, the bars keep the maxima they opened with.
+    if (Session_.State().CurrentMapEntry.empty()) {
+        return;
+    }
     SetScrollMaximum(*VerticalScroll_,
                      TruncateToInt32(double(MapCanvas_->height()) - double(Viewport_->height())));
     SetScrollMaximum(*HorizontalScroll_,
                      TruncateToInt32(double(MapCanvas_->width()) - double(Viewport_->width())));
+}
 
-    Session_.ShowMap(item, entry);
-    setWindowTitle(QtText("刷怪配置       " + item + "       (" +
-                          NumberToText(MapCanvas_->width()) + ":" +
-                          NumberToText(MapCanvas_->height()) + ")"));
-    StatusBar_->SetPartText(3, Session_.TotalText());
+void MainWindow::OnServerWallsToggled() {
+    const bool shown = ServerWalls_->isChecked();
+    MapCanvas_->ShowShadeLayer(shown);
+    Overlay_->ShowServerSquares(shown);
 }
 
 void MainWindow::OnVScroll() {
     MapCanvas_->move(MapCanvas_->x(), TruncateToInt32(-double(VerticalScroll_->value())));
+    KeepSmallMapInCorner();
 }
 
 void MainWindow::OnHScroll() {
     MapCanvas_->move(TruncateToInt32(-double(HorizontalScroll_->value())), MapCanvas_->y());
+    KeepSmallMapInCorner();
 }
 
 void MainWindow::OnCanvasMouseMove(std::int32_t x, std::int32_t y) {
     PointerLabel_->setText(QtText(NumberToText(x) + " " + NumberToText(y)));
+    Overlay_->SetHovered(Overlay_->SpawnAt(x, y));
 }
 
 }  // namespace kestrune

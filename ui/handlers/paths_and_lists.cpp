@@ -41,11 +41,15 @@ void MainWindow::LoadSettingsAndLists() {
     SetEditText(*MapFolderPath_, ReadSetting(kMapDirKey));
     FillList(*MapList_, ReadMapListItems(EditText(*MapInfoPath_)));
     FillList(*MonsterList_, ReadMonsterNames(EditText(*MonsterFilePath_)));
+    FilterList(*MapList_, *MapFilter_);
+    FilterList(*MonsterList_, *MonsterFilter_);
     OnMonsterSelected();
+    UpdateCheckedServer();
 }
 
 void MainWindow::OnMonsterSelected() {
     Session_.ChooseMonster(ItemText(*MonsterList_));
+    OnOnlyChosenMonsterToggled();
 }
 
 void MainWindow::OnBrowseMapInfo() {

@@ -1,8 +1,8 @@
 // Placing spawns with the mouse, and the area tool's range squares.
 #include <string>
-#include <string_view>
 
 #include "core/numbers.h"
+#include "core/spawn_marks.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/edit_box.h"
 
@@ -10,30 +10,32 @@ namespace kestrune {
 
 namespace {
 
-constexpr std::string_view kCounterWord = "只";
-
 // The area tool's coordinates step within these bounds.
 constexpr double kLowestCorner = 0;
 constexpr double kHighestCorner = 2000;
 
 }  // namespace
 
-void MainWindow::OnCanvasMouseDown(std::int32_t x, std::int32_t y) {
-    // A header line is due on the first click on a map item, even one that places nothing.
-    const std::string header = Session_.TakeHeaderLine();
-    if (!header.empty()) {
-        AppendText(*SpawnList_, header);
-    }
-    if (!Session_.CanPlaceSpawn()) {
+void MainWindow::OnCanvasMouseDown(std::int32_t x, std::int32_t y, Qt::KeyboardModifiers keys) {
+    // A click with a modifier places nothing: Shift drags a spawn.
+    if (keys != Qt::NoModifier) {
         return;
     }
-    const std::string count = EditText(*CountField_);
-    const std::string line =
-        Session_.PlaceSpawn(x, y, EditText(*RangeField_), count, EditText(*TimeField_));
-    DrawRangeSquare(x, y);
-    MapCanvas_->WriteTextAt(x - 10, y - 10, MarkerCaption());
-    AppendText(*SpawnList_, line);
-    StatusBar_->SetPartText(3, Session_.TotalText());
+    // A header line is due on the first click on a map item, even one that places nothing.
+    std::string lines = Session_.TakeHeaderLine();
+    if (Session_.CanPlaceSpawn()) {
+        lines += Session_.PlaceSpawn(x, y, EditText(*RangeField_), EditText(*CountField_),
+                                     EditText(*TimeField_));
+    }
+    if (lines.empty()) {
+        return;
+    }
+    // A last line typed without a line break is not glued to the new ones.
+    if (!EndsWithLineBreak(*SpawnList_)) {
+        lines.insert(0, "\r\n");
+    }
+    // The header and the spawn line are one step to undo; the map follows the list.
+    AppendText(*SpawnList_, lines);
 }
 
 void MainWindow::OnDrawArea() {
@@ -53,15 +55,9 @@ void MainWindow::OnCornerSpin(NumberField& field, int step) {
 }
 
 void MainWindow::DrawRangeSquare(double cx, double cy) {
-    const double reach = TextToNumber(EditText(*RangeField_)) * 2;
     // Corners go as computed: swapped for a negative range, outside the canvas near its edges.
-    MapCanvas_->DrawRectangle(TruncateToInt32(cx - reach), TruncateToInt32(cy - reach),
-                              TruncateToInt32(cx + reach), TruncateToInt32(cy + reach));
-}
-
-std::string MainWindow::MarkerCaption() const {
-    return Session_.State().CurrentMonster + "\r\n" + EditText(*CountField_) +
-           std::string(kCounterWord);
+    const SquareCorners square = RangeSquare(cx, cy, TextToNumber(EditText(*RangeField_)));
+    MapCanvas_->DrawRectangle(square.Left, square.Top, square.Right, square.Bottom);
 }
 
 }  // namespace kestrune

@@ -27,7 +27,8 @@ std::string SaveFailedText(std::string_view path, std::string_view reason) {
 void MainWindow::OnClearSpawnFile() {
     if (Dialogs_.ShowMessage(kClearQuestion, MessageStyle::YesNoQuestion, kClearTitle) ==
         MessageAnswer::Yes) {
-        SetEditText(*SpawnList_, "");
+        // Undoable, like every other change of the list; the map follows it.
+        ReplaceAllText(*SpawnList_, "");
     }
 }
 

@@ -3,31 +3,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
+#include <QWheelEvent>
 #include <cmath>
 
-#include "ui/toolkit/fonts.h"
-#include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/mark_painting.h"
 
 namespace kestrune {
 
-namespace {
-
-// The canvas's two preset colours: the pen and the text background are purple,
-// the text is yellow, so marks read on white (passable) and black (blocked) cells.
-const QColor kPurple(128, 0, 128);
-const QColor kYellow(255, 255, 0);
-
-QPoint CellAt(const QMouseEvent& event) {
-    // Logical pixels are cells, also on a scaled screen; a fraction belongs to its cell.
-    const QPointF position = event.position();
-    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
-}
-
-}  // namespace
-
-Canvas::Canvas(QWidget* parent)
-    : QWidget(parent), Background_(palette().color(QPalette::Window)), Font_(CanvasFont()) {
+Canvas::Canvas(QWidget* parent) : QWidget(parent), Background_(palette().color(QPalette::Window)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -38,14 +21,41 @@ QImage Canvas::BlankPicture(int width, int height) const {
     return blank;
 }
 
+QPoint Canvas::CellAt(QPointF pixel) const {
+    // Any pixel of a cell's square gives that cell; a fraction belongs to its cell.
+    const QPointF cell = pixel / Zoom_;
+    return {static_cast<int>(std::floor(cell.x())), static_cast<int>(std::floor(cell.y()))};
+}
+
+void Canvas::UpdateCells(const QRect& cells, QSize reach) {
+    if (cells.isEmpty()) {
+        return;
+    }
+    const QRect pixels = QRectF(PixelOf(cells.topLeft()), QSizeF(cells.size()) * Zoom_)
+                             .toAlignedRect()
+                             .adjusted(-1, -1, reach.width() + 1, reach.height() + 1);
+    update(pixels);
+}
+
+void Canvas::SetZoom(double zoom) {
+    Zoom_ = zoom;
+    FitToZoom();
+}
+
+void Canvas::FitToZoom() {
+    const QSize cells = Picture_.size();
+    resize(static_cast<int>(std::ceil(cells.width() * Zoom_)),
+           static_cast<int>(std::ceil(cells.height() * Zoom_)));
+    update();
+}
+
 void Canvas::SetSize(int width, int height) {
-    resize(width, height);
     QImage resized = BlankPicture(width, height);
     if (!resized.isNull() && !Picture_.isNull()) {
         QPainter(&resized).drawImage(0, 0, Picture_);
     }
     Picture_ = resized;
-    update();
+    FitToZoom();
 }
 
 void Canvas::SetPicture(std::string_view bmpBytes) {
@@ -63,20 +73,8 @@ void Canvas::DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t rig
     if (Picture_.isNull()) {
         return;
     }
-    // Corners far outside are brought to just outside the picture: what shows is the same.
-    const auto [x1, x2] = std::minmax(
-        {std::clamp(left, -1, Picture_.width()), std::clamp(right, -1, Picture_.width())});
-    const auto [y1, y2] = std::minmax(
-        {std::clamp(top, -1, Picture_.height()), std::clamp(bottom, -1, Picture_.height())});
     QPainter painter(&Picture_);
-    painter.setPen(kPurple);
-    painter.setBrush(Qt::NoBrush);
-    if (x1 == x2 && y1 == y2) {
-        painter.drawPoint(x1, y1);  // the square of range 0
-    } else {
-        // The integer form covers columns x1..x2 and rows y1..y2.
-        painter.drawRect(x1, y1, x2 - x1, y2 - y1);
-    }
+    PaintRectangle(painter, kMarkPurple, left, top, right, bottom, Picture_.rect());
     update();
 }
 
@@ -84,34 +82,90 @@ void Canvas::WriteTextAt(std::int32_t x, std::int32_t y, std::string_view text) 
     if (Picture_.isNull()) {
         return;
     }
-    QString lines = QtText(text);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QPainter painter(&Picture_);
-    painter.setFont(Font_);
-    painter.setPen(kYellow);
-    painter.setBackground(kPurple);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.drawText(QRectF(x, y, Picture_.width(), Picture_.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, lines);
+    PaintCaption(painter, x, y, text);
+    update();
+}
+
+void Canvas::SetShadeLayer(QImage layer) {
+    // Premultiplied, the form the painter blends fastest.
+    ShadeLayer_ = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    update();
+}
+
+void Canvas::ShowShadeLayer(bool shown) {
+    ShadeShown_ = shown;
+    update();
+}
+
+void Canvas::SetOverlayPainter(OverlayPainter paintOverlay) {
+    PaintOverlay_ = std::move(paintOverlay);
     update();
 }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Background_);
-    painter.drawImage(0, 0, Picture_);
+    painter.setClipRect(event->rect());
+    // Only the cells in the part being repainted are drawn, each as a square of pixels.
+    const QRect cells =
+        QRectF(QPointF(event->rect().topLeft()) / Zoom_, QSizeF(event->rect().size()) / Zoom_)
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1) &
+        Picture_.rect();
+    painter.scale(Zoom_, Zoom_);
+    painter.drawImage(cells, Picture_, cells);
+    if (ShadeShown_ && !ShadeLayer_.isNull()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Darken);
+        painter.drawImage(cells, ShadeLayer_, cells);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (PaintOverlay_) {
+        PaintOverlay_(painter, cells);
+    }
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const QPoint cell = CellAt(*event);
+    const QPoint cell = CellAt(event->position());
+    if (event->button() == Qt::MiddleButton) {
+        MiddleAt_ = event->globalPosition();
+    } else if (event->button() == Qt::LeftButton) {
+        DragStart_ = cell;
         emit LeftButtonPressed(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
+    } else if (event->button() == Qt::RightButton) {
+        emit RightButtonPressed(cell.x(), cell.y(), event->globalPosition().toPoint());
+    }
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton) {
+        MiddleAt_.reset();
+    }
+    if (event->button() == Qt::LeftButton && DragStart_) {
+        const QPoint from = *DragStart_;
+        DragStart_.reset();
+        const QPoint to = CellAt(event->position());
+        if (to != from && event->modifiers().testFlag(Qt::ShiftModifier)) {
+            emit ShiftDragged(from.x(), from.y(), to.x(), to.y());
+        }
     }
 }
 
 void Canvas::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint cell = CellAt(*event);
+    if (MiddleAt_ && event->buttons().testFlag(Qt::MiddleButton)) {
+        // Screen positions, which the canvas's own moves while panning do not change.
+        const QPointF moved = event->globalPosition() - *MiddleAt_;
+        MiddleAt_ = event->globalPosition();
+        emit MiddleDragged(qRound(moved.x()), qRound(moved.y()));
+    }
+    const QPoint cell = CellAt(event->position());
     emit PointerMoved(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
+}
+
+void Canvas::wheelEvent(QWheelEvent* event) {
+    emit WheelTurned(event->angleDelta(), static_cast<int>(event->modifiers()),
+                     event->position().toPoint());
+    event->accept();
 }
 
 }  // namespace kestrune

@@ -2,9 +2,11 @@
 // and the message box. Tests put scripted answers in place of the real windows.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrune {
 
@@ -40,6 +42,11 @@ public:
 
     virtual MessageAnswer ShowMessage(std::string_view text, MessageStyle style,
                                       std::string_view title) = 0;
+
+    // A pop-up menu at the screen position: the index of the item chosen, or
+    // nothing when the menu was closed without a choice.
+    virtual std::optional<std::size_t> ChooseFromMenu(const std::vector<std::string>& items,
+                                                      int screenX, int screenY) = 0;
 };
 
 }  // namespace kestrune

@@ -41,7 +41,40 @@ void SetEditText(QPlainTextEdit& box, std::string_view text) {
 void AppendText(QPlainTextEdit& box, std::string_view text) {
     QTextCursor end(box.document());
     end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
     end.insertText(QtText(text));
+    end.endEditBlock();
+}
+
+bool EndsWithLineBreak(const QPlainTextEdit& box) {
+    return box.document()->lastBlock().text().isEmpty();
+}
+
+void ReplaceAllText(QPlainTextEdit& box, std::string_view text) {
+    QTextCursor all(box.document());
+    all.select(QTextCursor::Document);
+    all.insertText(QtText(text));
+}
+
+void ReplaceLine(QTextBlock line, std::string_view text) {
+    QTextCursor cursor(line);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(QtText(text));
+}
+
+void RemoveLine(QTextBlock line) {
+    // The line break after it goes too; the last line takes the one before it.
+    int from = line.position();
+    int to = line.position() + line.length() - 1;
+    if (line.next().isValid()) {
+        to = line.next().position();
+    } else if (line.previous().isValid()) {
+        from -= 1;
+    }
+    QTextCursor cursor(line);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 }  // namespace kestrune

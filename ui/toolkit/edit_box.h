@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,16 @@ std::string EditText(const QPlainTextEdit& box);
 void SetEditText(QPlainTextEdit& box, std::string_view text);
 
 // Puts the text after the present content, without reading or rewriting it, so
-// appending costs the same however long the content is.
+// appending costs the same however long the content is. One step to undo.
 void AppendText(QPlainTextEdit& box, std::string_view text);
+
+// True when the content is empty or ends with a line break.
+bool EndsWithLineBreak(const QPlainTextEdit& box);
+
+// Replaces the whole content, the line's text or the line with its line break;
+// each is one step to undo.
+void ReplaceAllText(QPlainTextEdit& box, std::string_view text);
+void ReplaceLine(QTextBlock line, std::string_view text);
+void RemoveLine(QTextBlock line);
 
 }  // namespace kestrune

@@ -11,6 +11,15 @@ std::string ItemText(const QListWidget& list) {
     return item != nullptr ? TextFromQt(item->text()) : std::string();
 }
 
+std::vector<std::string> ItemTexts(const QListWidget& list) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(list.count()));
+    for (int row = 0; row < list.count(); ++row) {
+        texts.push_back(TextFromQt(list.item(row)->text()));
+    }
+    return texts;
+}
+
 void ClearItems(QListWidget& list) {
     const QSignalBlocker quiet(list);
     list.clear();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -109,6 +110,23 @@ MessageAnswer QtDialogs::ShowMessage(std::string_view text, MessageStyle style,
     QMessageBox box(IconOf(style), QtText(title), WithLineFeeds(text), ButtonsOf(style),
                     QApplication::activeWindow());
     return AnswerOf(box.exec());
+}
+
+}  // namespace kestrune
+
+namespace kestrune {
+
+std::optional<std::size_t> QtDialogs::ChooseFromMenu(const std::vector<std::string>& items,
+                                                     int screenX, int screenY) {
+    QMenu menu(QApplication::activeWindow());
+    for (const std::string& item : items) {
+        menu.addAction(QtText(item));
+    }
+    const QAction* chosen = menu.exec(QPoint(screenX, screenY));
+    if (chosen == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(menu.actions().indexOf(chosen));
 }
 
 }  // namespace kestrune

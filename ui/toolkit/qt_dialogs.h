@@ -19,6 +19,8 @@ public:
     std::string BrowseForFolder(std::string_view prompt) override;
     MessageAnswer ShowMessage(std::string_view text, MessageStyle style,
                               std::string_view title) override;
+    std::optional<std::size_t> ChooseFromMenu(const std::vector<std::string>& items, int screenX,
+                                              int screenY) override;
 
 private:
     // Like the common dialog, the file dialog proposes the name last chosen.

@@ -1,6 +1,7 @@
 #include "ui/toolkit/status_bar.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 
 #include "ui/toolkit/qt_text.h"
 
@@ -29,6 +30,19 @@ void StatusBar::SetPartText(int index, std::string_view text) {
 
 QString StatusBar::PartText(int index) const {
     return Parts_.at(static_cast<std::size_t>(index))->text();
+}
+
+void StatusBar::SetPartToolTip(int index, std::string_view text) {
+    Parts_.at(static_cast<std::size_t>(index))->setToolTip(QtText(text));
+}
+
+void StatusBar::mousePressEvent(QMouseEvent* event) {
+    // The parts' labels leave mouse presses to the bar.
+    const auto part = std::ranges::find(Parts_, childAt(event->position().toPoint()));
+    if (event->button() == Qt::LeftButton && part != Parts_.end()) {
+        emit PartClicked(static_cast<int>(part - Parts_.begin()),
+                         event->globalPosition().toPoint());
+    }
 }
 
 }  // namespace kestrune

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPoint>
 #include <QWidget>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,14 @@ public:
     // index counts from 0.
     void SetPartText(int index, std::string_view text);
     QString PartText(int index) const;
+    void SetPartToolTip(int index, std::string_view text);
+
+signals:
+    // A part was clicked with the left button, at this position on the screen.
+    void PartClicked(int index, QPoint screenPosition);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     std::vector<QLabel*> Parts_;

@@ -17,7 +17,7 @@ Answer TakeFront(std::deque<Answer>& answers, Answer whenEmpty) {
 }  // namespace
 
 std::size_t ScriptedDialogs::QuestionCount() const {
-    return FileRequests.size() + FolderPrompts.size() + Messages.size();
+    return FileRequests.size() + FolderPrompts.size() + Messages.size() + Menus.size();
 }
 
 std::optional<std::string> ScriptedDialogs::ShowFileDialog(const FileDialogRequest& request) {
@@ -34,6 +34,12 @@ MessageAnswer ScriptedDialogs::ShowMessage(std::string_view text, MessageStyle s
                                            std::string_view title) {
     Messages.push_back({std::string(text), style, std::string(title)});
     return TakeFront(MessageAnswers, MessageAnswer::Closed);
+}
+
+std::optional<std::size_t> ScriptedDialogs::ChooseFromMenu(const std::vector<std::string>& items,
+                                                           int /*screenX*/, int /*screenY*/) {
+    Menus.push_back(items);
+    return TakeFront(MenuAnswers, std::optional<std::size_t>());
 }
 
 }  // namespace kestrune::testing

@@ -69,6 +69,10 @@ void PressSpinArrow(NumberField& field, int step) {
     QTest::keyClick(&field, step > 0 ? Qt::Key_Up : Qt::Key_Down);
 }
 
+QImage Painted(Canvas& canvas) {
+    return canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 std::string Utf8(const QString& text) {
     return text.toStdString();
 }

@@ -64,6 +64,9 @@ void PressCanvas(Canvas& canvas, int x, int y);
 void MovePointer(Canvas& canvas, int x, int y);
 void PressSpinArrow(NumberField& field, int step);
 
+// What the canvas shows: the map picture with everything painted over it.
+QImage Painted(Canvas& canvas);
+
 // A window title, label caption or part text as UTF-8, for comparing with texts.
 std::string Utf8(const QString& text);
 

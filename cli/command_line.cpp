@@ -1,0 +1,50 @@
+#include "cli/command_line.h"
+
+#include <string_view>
+
+namespace kestrune::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    R"(Usage: kestrune-cli COMMAND [OPTION]... [ARGUMENT]...
+Check spawn lists and draw map files of a legend-style game server, with no window.
+
+Commands:
+  check    check spawn lists as the game server reads them
+  render   write the picture of a map file as a PNG image
+
+Options:
+  -h, --help   show this help and exit
+
+Run 'kestrune-cli COMMAND --help' for the options of a command.
+)";
+
+}  // namespace
+
+int ArgumentsWrong(std::string_view command, std::string_view why, std::ostream& err) {
+    const std::string name =
+        command.empty() ? "kestrune-cli" : "kestrune-cli " + std::string(command);
+    err << name << ": " << why << "\nTry '" << name << " --help' for more information.\n";
+    return kExitBadInput;
+}
+
+int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.empty()) {
+        return ArgumentsWrong("", "no command given", err);
+    }
+    const std::string& command = arguments.front();
+    if (command == "-h" || command == "--help") {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (command == "check") {
+        return RunCheck(arguments.subspan(1), out, err);
+    }
+    if (command == "render") {
+        return RunRender(arguments.subspan(1), out, err);
+    }
+    return ArgumentsWrong("", "unknown command '" + command + "'", err);
+}
+
+}  // namespace kestrune::cli

@@ -1,0 +1,85 @@
+// kestrune-cli render: a map file's picture as a PNG image.
+#include <QString>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "cli/command_line.h"
+#include "cli/map_picture.h"
+#include "core/files.h"
+#include "core/spawn_lines.h"
+
+namespace kestrune::cli {
+
+namespace {
+
+constexpr std::string_view kCommand = "render";
+
+constexpr std::string_view kHelp =
+    R"(Usage: kestrune-cli render [OPTION]... MAPFILE OUT.png
+Write the picture of a map file as a PNG image, as the window shows the map:
+passable cells white, blocked cells black.
+
+Options:
+      --zoom N        draw each cell as N x N pixels (N a whole number, 1 or more;
+                      1 when not given)
+      --server-walls  draw in mid grey the cells that the back layer leaves open and
+                      the front layer walls, which the server refuses as well
+  -h, --help          show this help and exit
+
+Exit status:
+  0  the picture was written
+  1  the picture cannot be written
+  2  the map file cannot be read or is no map, or the arguments are wrong
+)";
+
+constexpr KnownOption kOptions[] = {{"zoom", true}, {"server-walls", false}};
+
+}  // namespace
+
+int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
+    const CommandArguments parsed = ParseArguments(arguments, kOptions);
+    if (!parsed.Error.empty()) {
+        return ArgumentsWrong(kCommand, parsed.Error, err);
+    }
+    if (parsed.Help) {
+        out << kHelp;
+        return kExitOk;
+    }
+    if (parsed.Operands.size() != 2) {
+        return ArgumentsWrong(kCommand, "a map file and an output file are needed", err);
+    }
+    int zoom = 1;
+    if (const auto given = parsed.Options.find("zoom"); given != parsed.Options.end()) {
+        const auto number = WholeNumber(given->second);
+        if (!number || *number < 1) {
+            return ArgumentsWrong(kCommand, "invalid zoom '" + given->second + "'", err);
+        }
+        zoom = *number;
+    }
+    const std::string& mapPath = parsed.Operands[0];
+    const std::string& outPath = parsed.Operands[1];
+    const auto file = ReadWholeFile(mapPath);
+    if (!file) {
+        err << "kestrune-cli render: cannot read '" << mapPath << "'\n";
+        return kExitBadInput;
+    }
+    const auto walls = MapWallsFromBytes(*file);
+    if (!walls) {
+        err << "kestrune-cli render: '" << mapPath << "' is no map file\n";
+        return kExitBadInput;
+    }
+    const bool serverWalls = parsed.Options.contains("server-walls");
+    const auto picture =
+        MapPicture(*walls, serverWalls ? ServerWalls::Shown : ServerWalls::Hidden, zoom);
+    if (!picture) {
+        return ArgumentsWrong(kCommand,
+                              "zoom " + std::to_string(zoom) + " makes too large a picture", err);
+    }
+    if (!picture->save(QString::fromStdString(outPath), "PNG")) {
+        err << "kestrune-cli render: cannot write '" << outPath << "'\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace kestrune::cli

@@ -1,0 +1,294 @@
+#include "core/checker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "core/gbk.h"
+#include "tests/support/temp_folder.h"
+#include "tools/map_file_writer.h"
+
+namespace kestrune {
+namespace {
+
+using namespace std::string_literals;
+
+// Map "0", 10 x 8 cells in 14-byte records: back-layer walls on columns 0-2 of rows
+// 0-1, front-layer walls on columns 0-2 of row 2 and on all of row 7. Map "D021" is
+// listed, but its file ("D021A") is missing.
+class CheckerTest : public ::testing::Test {
+protected:
+    CheckerTest() {
+        folder.Write("0.map", tools::MapFileBytes(
+                                  10, 8, tools::kFourteenByteRecords,
+                                  [](int x, int y) { return x <= 2 && y <= 1; },
+                                  [](int x, int y) { return (x <= 2 && y == 2) || y == 7; }));
+        const std::vector<std::string> maps = {"[0 比奇省]", "[D021|D021A 洞]"};
+        server.SetMaps(maps, folder.Path() + kPathSeparator);
+        const std::vector<std::string> monsters = {"鸡", "骷髅战士", "Hen"};
+        server.SetMonsters(monsters);
+    }
+
+    std::vector<Problem> Check(std::vector<std::string> lines) {
+        return CheckSpawnLines(lines, server);
+    }
+
+    struct RuleCase {
+        std::string line;
+        int found;  // how many problems of the rule's code the line has
+    };
+
+    // Each line checked alone, as line 2 of a list.
+    void ExpectRule(ProblemCode code, std::span<const RuleCase> cases) {
+        for (const RuleCase& c : cases) {
+            int found = 0;
+            for (const Problem& problem : Check({"", c.line})) {
+                found += problem.Code == code ? 1 : 0;
+                EXPECT_EQ(problem.Line, 2u) << c.line;
+            }
+            EXPECT_EQ(found, c.found) << ProblemCodeName(code) << ": " << c.line;
+        }
+    }
+
+    testing::TempFolder folder;
+    ServerData server;
+};
+
+TEST(ProblemCodes, HaveTheirFixedNamesAndLevels) {
+    const struct {
+        ProblemCode code;
+        std::string_view name;
+        ProblemLevel level;
+    } cases[] = {
+        {ProblemCode::TooFewFields, "too-few-fields", ProblemLevel::Error},
+        {ProblemCode::BadNumber, "bad-number", ProblemLevel::Error},
+        {ProblemCode::UnknownMap, "unknown-map", ProblemLevel::Error},
+        {ProblemCode::TimeNotPositive, "time-not-positive", ProblemLevel::Error},
+        {ProblemCode::UnknownMonster, "unknown-monster", ProblemLevel::Error},
+        {ProblemCode::OutsideMap, "outside-map", ProblemLevel::Error},
+        {ProblemCode::CountZero, "count-zero", ProblemLevel::Warning},
+        {ProblemCode::CentreWalled, "centre-walled", ProblemLevel::Warning},
+        {ProblemCode::AreaWalled, "area-walled", ProblemLevel::Error},
+        {ProblemCode::RangeOver255, "range-over-255", ProblemLevel::Warning},
+        {ProblemCode::NameTooLong, "name-too-long", ProblemLevel::Warning},
+        {ProblemCode::IndentedComment, "indented-comment", ProblemLevel::Warning},
+        {ProblemCode::ByteOrderMark, "byte-order-mark", ProblemLevel::Error},
+        {ProblemCode::ControlCharacter, "control-character", ProblemLevel::Error},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProblemCodeName(c.code), c.name);
+        EXPECT_EQ(LevelOf(c.code), c.level) << c.name;
+    }
+    EXPECT_EQ(ProblemLevelName(ProblemLevel::Error), "error");
+    EXPECT_EQ(ProblemLevelName(ProblemLevel::Warning), "warning");
+}
+
+TEST_F(CheckerTest, AWellFormedListAndTheLinesTheServerSkipsHaveNoProblem) {
+    EXPECT_TRUE(Check({"", " \t ", ";0 99 99 nobody", ";", "loadgen other.txt", "LOADGEN",
+                       "0 5 5 鸡 2 3 1", "d021\t1\t1\tHen\t0\t1\t60\t0\textra"})
+                    .empty());
+}
+
+TEST_F(CheckerTest, TooFewFields) {
+    const RuleCase cases[] = {
+        {"0 5 5 鸡 2 3 1", 0}, {"0 5 5 鸡 2 3", 1}, {"0", 1}, {"0 5 5 鸡 2 3 1 0 x", 0}};
+    ExpectRule(ProblemCode::TooFewFields, cases);
+}
+
+TEST_F(CheckerTest, BadNumber) {
+    const RuleCase cases[] = {
+        {"0 +5 -0 鸡 007 1 1", 0}, {"0 a 5 鸡 2 3 1", 1},   {"0 5 1.5 鸡 2 3 1", 1},
+        {"0 5 5 鸡 + 3 1", 1},     {"0 5 5 鸡 2 0x1 1", 1}, {"0 5 5 鸡 2 3 1e3", 1},
+        {"0 x y 鸡 r c t", 5},     {"0 5 5 鸡 2", 0},       {"0 5 5 鸡 2 3 99999999999", 1},
+        {"0 5 5 鸡 2 3 ６０", 1},
+    };
+    ExpectRule(ProblemCode::BadNumber, cases);
+}
+
+TEST_F(CheckerTest, UnknownMap) {
+    const RuleCase cases[] = {
+        {"0 5 5 鸡 2 3 1", 0},      {"d021 5 5 鸡 2 3 1", 0},  // map names without letter case
+        {"D021A 5 5 鸡 2 3 1", 1},                             // the file name is not the map name
+        {"比奇省 5 5 鸡 2 3 1", 1}, {"00 5 5 鸡 2 3 1", 1},
+    };
+    ExpectRule(ProblemCode::UnknownMap, cases);
+    server = ServerData();
+    const RuleCase withoutMaps[] = {{"比奇省 5 5 鸡 2 3 1", 0}};
+    ExpectRule(ProblemCode::UnknownMap, withoutMaps);
+}
+
+TEST_F(CheckerTest, TimeNotPositive) {
+    const RuleCase cases[] = {
+        {"0 5 5 鸡 2 3 1", 0},
+        {"0 5 5 鸡 2 3 0", 1},
+        {"0 5 5 鸡 2 3 -5", 1},
+        {"0 5 5 鸡 2 3 x", 0},  // a bad number, read as -1, is reported as such
+    };
+    ExpectRule(ProblemCode::TimeNotPositive, cases);
+}
+
+TEST_F(CheckerTest, UnknownMonster) {
+    const RuleCase cases[] = {
+        {"0 5 5 骷髅战士 2 3 1", 0},
+        {"0 5 5 hen 2 3 1", 1},  // monster names compare exactly
+        {"0 5 5 骷髅 2 3 1", 1},
+        {"0 5 5", 0},
+    };
+    ExpectRule(ProblemCode::UnknownMonster, cases);
+    server = ServerData();
+    const RuleCase withoutMonsters[] = {{"0 5 5 hen 2 3 1", 0}};
+    ExpectRule(ProblemCode::UnknownMonster, withoutMonsters);
+}
+
+TEST_F(CheckerTest, OutsideMap) {
+    const RuleCase cases[] = {
+        {"0 9 7 鸡 2 3 1", 0},       {"0 0 0 鸡 2 3 1", 0},  {"0 10 0 鸡 2 3 1", 1},
+        {"0 0 8 鸡 2 3 1", 1},       {"0 -1 0 鸡 2 3 1", 1}, {"0 5 -1 鸡 2 3 1", 1},
+        {"D021 999 9 鸡 2 3 1", 0},                 // its file cannot be read
+        {"nomap 999 9 鸡 2 3 1", 0}, {"0 999", 0},  // y is missing
+    };
+    ExpectRule(ProblemCode::OutsideMap, cases);
+}
+
+TEST_F(CheckerTest, CountZero) {
+    const RuleCase cases[] = {{"0 5 5 鸡 2 0 1", 1},
+                              {"0 5 5 鸡 2 00 1", 1},
+                              {"0 5 5 鸡 2 1 1", 0},
+                              {"0 5 5 鸡 2 x 1", 0}};
+    ExpectRule(ProblemCode::CountZero, cases);
+}
+
+TEST_F(CheckerTest, CentreWalled) {
+    const RuleCase cases[] = {
+        {"0 1 7 鸡 0 1 1", 1},  // a front-layer wall
+        {"0 0 0 鸡 0 1 1", 1},  // a back-layer wall
+        {"0 5 5 鸡 0 1 1", 0}, {"0 1 7 鸡 1 1 1", 0}, {"0 1 7 鸡 x 1 1", 0},
+    };
+    ExpectRule(ProblemCode::CentreWalled, cases);
+}
+
+TEST_F(CheckerTest, AreaWalled) {
+    const RuleCase cases[] = {
+        {"0 1 1 鸡 1 1 1", 1},  // columns 0-2, rows 0-2: walls of both layers
+        {"0 0 0 鸡 1 1 1", 1},  // the square's cells within the map
+        {"0 1 1 鸡 2 1 1", 0},  // reaches (3, 0)
+        {"0 1 1 鸡 0 1 1", 0},  // range 0: the centre's own warning
+        {"0 5 7 鸡 1 1 1", 0},  {"0 5 7 鸡 2147483647 1 1", 0},  // the whole map
+        {"0 1 1 鸡 -1 1 1", 0},
+    };
+    ExpectRule(ProblemCode::AreaWalled, cases);
+}
+
+TEST_F(CheckerTest, RangeOver255) {
+    const RuleCase cases[] = {{"0 5 5 鸡 255 1 1", 0}, {"0 5 5 鸡 256 1 1", 1}};
+    ExpectRule(ProblemCode::RangeOver255, cases);
+}
+
+TEST_F(CheckerTest, NameTooLong) {
+    const RuleCase cases[] = {
+        {"0 5 5 骷髅战士骷髅战 2 1 1", 0},    // 14 bytes in GBK
+        {"0 5 5 骷髅战士骷髅战士 2 1 1", 1},  // 16
+        {"0 5 5 HenHenHenHenHe 2 1 1", 0},    // 14
+        {"0 5 5 HenHenHenHenHen 2 1 1", 1},   // 15
+        {"map4567890123456 5 5 鸡 2 1 1", 0},   {"map45678901234567 5 5 鸡 2 1 1", 1},
+        {"比奇省比奇省比奇省 5 5 鸡 2 1 1", 1},  // 18 bytes
+    };
+    ExpectRule(ProblemCode::NameTooLong, cases);
+}
+
+TEST_F(CheckerTest, IndentedCommentIsTheLinesOnlyProblem) {
+    const RuleCase cases[] = {
+        {" ;0 5 5 鸡 2 1 1", 1}, {"\t; 比奇省 monsters", 1}, {";0 5", 0}, {"0 ; 5 鸡 2 1 1", 0}};
+    ExpectRule(ProblemCode::IndentedComment, cases);
+    EXPECT_EQ(Check({"  ; a comment"}).size(), 1u);
+}
+
+TEST_F(CheckerTest, ByteOrderMarkOnTheFirstLineOnly) {
+    const std::string marked = "\uFEFF0 5 5 鸡 2 1 1";
+    const std::vector<Problem> first = Check({marked, "0 5 5 鸡 2 1 1"});
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].Code, ProblemCode::ByteOrderMark);
+    EXPECT_EQ(first[0].Line, 1u);
+    // Further down the mark is part of the map name, as anywhere else.
+    const std::vector<Problem> second = Check({"0 5 5 鸡 2 1 1", marked});
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].Code, ProblemCode::UnknownMap);
+    // The line after the mark is checked like any other.
+    const std::vector<Problem> comment = Check({"\uFEFF;comment", "\uFEFFloadgen"});
+    ASSERT_EQ(comment.size(), 3u);
+    EXPECT_EQ(comment[0].Code, ProblemCode::ByteOrderMark);
+    EXPECT_EQ(comment[1].Code, ProblemCode::TooFewFields);
+    EXPECT_EQ(comment[2].Code, ProblemCode::UnknownMap);
+}
+
+TEST_F(CheckerTest, ControlCharacter) {
+    const RuleCase cases[] = {
+        {"0 5 5 鸡\0 2 1 1"s, 1}, {"\t0\t5\t5\t鸡\t2\t1\t1", 0}, {";a comment\x01", 1},
+        {"loadgen x\x7F", 1},     {"0 5 5 鸡\x1B\x1B 2 1 1", 1}, {"0 5 5 鸡 2 1 1\xC2\x85", 1},
+    };
+    ExpectRule(ProblemCode::ControlCharacter, cases);
+}
+
+TEST_F(CheckerTest, ReportsEachProblemOnItsLineInLineOrderWithItsFacts) {
+    const std::vector<Problem> problems =
+        Check({"0 5 5 鸡 2 1 1", "0 12 3 Nobody 300 0 0", "", "0 1 1 鸡 1 1 1", "0 1 1"});
+    std::vector<std::string> seen;
+    for (const Problem& problem : problems) {
+        seen.push_back(std::to_string(problem.Line) + " " +
+                       std::string(ProblemCodeName(problem.Code)) + ": " + problem.Message);
+    }
+    EXPECT_EQ(seen,
+              std::vector<std::string>({
+                  "2 unknown-monster: monster \"Nobody\" is not in the monster list",
+                  "2 time-not-positive: time 0 is below 1: the server never spawns it",
+                  "2 count-zero: count 0: nothing spawns",
+                  "2 range-over-255: range 300 is above 255: the server keeps it in one byte",
+                  "2 outside-map: (12, 3) lies outside the map, whose cells are (0, 0) to (9, 7)",
+                  "4 area-walled: every cell from (0, 0) to (2, 2) is a wall for the server: "
+                  "nothing ever spawns",
+                  "5 too-few-fields: 3 fields where the server reads 7: map x y monster range "
+                  "count time",
+              }));
+}
+
+TEST_F(CheckerTest, ReadsEachMapFileOnceAndKeepsItsWalls) {
+    ASSERT_EQ(Check({"0 10 0 鸡 2 3 1"}).size(), 1u);
+    std::filesystem::remove(PathFromText(folder.File("0.map")));
+    EXPECT_EQ(Check({"0 10 0 鸡 2 3 1"}).size(), 1u) << "the walls were read again";
+    ServerData fresh;
+    const std::vector<std::string> maps = {"[0 比奇省]"};
+    fresh.SetMaps(maps, folder.Path() + kPathSeparator);
+    const std::vector<std::string> line = {"0 10 0 鸡 2 3 1"};
+    EXPECT_TRUE(CheckSpawnLines(line, fresh).empty()) << "without its file a map has no size";
+}
+
+TEST(ReadSpawnFile, KeepsAByteOrderMarkForTheCheckerAndDecodesLikeTheLists) {
+    const testing::TempFolder folder;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"GBK", TextToBytes("0 1 1 鸡 1 1 1\r\n;x\r\n"), {"0 1 1 鸡 1 1 1", ";x"}},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBF"
+         "0 1\n",
+         {"\uFEFF0 1"}},
+        {"UTF-16 with a mark",
+         "\xFF\xFE"
+         "0\0 \0"
+         "1\0"s,
+         {"\uFEFF0 1"}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadSpawnFile(folder.Write("MonGen.txt", c.bytes)), c.lines) << c.what;
+    }
+    EXPECT_EQ(ReadSpawnFile(folder.File("missing.txt")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kestrune

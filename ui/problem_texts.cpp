@@ -1,0 +1,56 @@
+#include "ui/problem_texts.h"
+
+namespace kestrune {
+
+std::string_view LevelText(ProblemLevel level) {
+    return level == ProblemLevel::Error ? "错误" : "警告";
+}
+
+std::string_view ProblemText(ProblemCode code) {
+    // Every code has its case, so that the compiler names a code added without a text.
+    switch (code) {
+        case ProblemCode::TooFewFields:
+            return "字段不足 7 个（地图 X Y 怪物 范围 数量 时间）";
+        case ProblemCode::BadNumber:
+            return "X、Y、范围、数量或时间不是整数：服务器读作 0（时间读作 -1）";
+        case ProblemCode::UnknownMap:
+            return "地图不在 MapInfo 文件中";
+        case ProblemCode::TimeNotPositive:
+            return "时间小于 1：服务器永不刷出此怪";
+        case ProblemCode::UnknownMonster:
+            return "怪物不在怪物列表中";
+        case ProblemCode::OutsideMap:
+            return "坐标在地图之外";
+        case ProblemCode::CountZero:
+            return "数量为 0：不刷怪";
+        case ProblemCode::CentreWalled:
+            return "范围为 0 而中心格是服务器的阻挡：怪物站在墙上";
+        case ProblemCode::AreaWalled:
+            return "服务器可选的格子全是阻挡：永不刷怪";
+        case ProblemCode::RangeOver255:
+            return "范围大于 255：服务器只保存一个字节";
+        case ProblemCode::NameTooLong:
+            return "名称过长（怪物超过 14 字节或地图超过 16 字节，按 GBK 计）：服务器会截断";
+        case ProblemCode::IndentedComment:
+            return "分号前有空白，不是注释：服务器把它读作一个刷怪行";
+        case ProblemCode::ByteOrderMark:
+            return "文件以字节顺序标记开头：服务器把它并入第一个地图名";
+        case ProblemCode::ControlCharacter:
+            return "含有控制字符（TAB 除外）";
+    }
+    return {};
+}
+
+std::string ProblemLine(ProblemCode code) {
+    std::string line(LevelText(LevelOf(code)));
+    line += "：";
+    line += ProblemText(code);
+    return line;
+}
+
+std::string ProblemCountsText(std::size_t errors, std::size_t warnings) {
+    return std::string(LevelText(ProblemLevel::Error)) + " " + std::to_string(errors) + "  " +
+           std::string(LevelText(ProblemLevel::Warning)) + " " + std::to_string(warnings);
+}
+
+}  // namespace kestrune

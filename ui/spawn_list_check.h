@@ -1,0 +1,69 @@
+// The spawn checker over the spawn list box: the lines are checked as the servers
+// read them, again after each change once typing pauses; lines with a problem are
+// marked in the box (red with an error, yellow with warnings only), and a marked
+// line's problems are its tooltip. The marks are no part of the text: they change
+// neither the text nor its undo steps.
+#pragma once
+
+#include <QColor>
+#include <QEvent>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTextCursor>
+#include <QTimer>
+#include <cstddef>
+#include <vector>
+
+#include "core/checker.h"
+#include "core/server_data.h"
+
+namespace kestrune {
+
+inline const QColor kErrorLineMark(255, 200, 200);
+inline const QColor kWarningLineMark(255, 240, 160);
+
+class SpawnListCheck : public QObject {
+    Q_OBJECT
+
+public:
+    struct MarkedLine {
+        QTextCursor Line;                // on the line; it follows edits until the next check
+        std::vector<ProblemCode> Codes;  // in the checker's order
+    };
+
+    // Checks the box's lines as the box changes; the check lives as long as the box.
+    explicit SpawnListCheck(QPlainTextEdit& list);
+
+    // What the checker knows of the server from now on; the lines are checked again.
+    void SetServer(ServerData server);
+
+    // Checks the lines now instead of after the pause.
+    void CheckNow();
+
+    // The lines with a problem, in line order, as the last check found them.
+    const std::vector<MarkedLine>& MarkedLines() const { return Marked_; }
+    std::size_t ErrorCount() const { return Errors_; }
+    std::size_t WarningCount() const { return Warnings_; }
+
+signals:
+    // A check has ended, and the marks show its result.
+    void Checked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Mark();
+    QString ToolTipAt(QPoint position) const;
+
+    QPlainTextEdit& List_;
+    QWidget* Viewport_;  // where the pointer rests for a tooltip
+    QTimer Pause_;
+    ServerData Server_;
+    std::vector<MarkedLine> Marked_;
+    std::size_t Errors_ = 0;
+    std::size_t Warnings_ = 0;
+};
+
+}  // namespace kestrune

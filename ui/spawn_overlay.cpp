@@ -1,0 +1,276 @@
+#include "ui/spawn_overlay.h"
+
+#include <QTextBlockUserData>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "core/numbers.h"
+#include "ui/toolkit/mark_painting.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace kestrune {
+
+// The spawn read from a line, kept with the line: the document deletes it with the
+// line, and it then leaves the shown map.
+struct SpawnOverlay::LineSpawn : QTextBlockUserData {
+    SpawnOverlay* Owner = nullptr;
+    std::optional<SpawnMark> Mark;
+
+    ~LineSpawn() override {
+        if (Owner != nullptr) {
+            Owner->Forget(this);
+        }
+    }
+};
+
+namespace {
+
+const std::optional<SpawnMark> kNoMark;
+
+// The cells a spawn's square covers, corners in order.
+QRect SquareOf(const SpawnMark& mark) {
+    const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
+    return QRect(
+        QPoint(std::min(corners.Left, corners.Right), std::min(corners.Top, corners.Bottom)),
+        QPoint(std::max(corners.Left, corners.Right), std::max(corners.Top, corners.Bottom)));
+}
+
+// The cells a spawn paints, its caption's first cell included.
+QRect AreaOf(const SpawnMark& mark) {
+    return (SquareOf(mark) | QRect(mark.X - 10, mark.Y - 10, 1, 1)).adjusted(-1, -1, 1, 1);
+}
+
+// More distinct captions than a map ever shows at once: the cache starts again.
+constexpr std::size_t kMostCaptions = 4096;
+
+}  // namespace
+
+SpawnOverlay::SpawnOverlay(QTextDocument& list, QObject* parent) : QObject(parent), List_(&list) {
+    connect(&list, &QTextDocument::contentsChange, this, &SpawnOverlay::OnContentsChange);
+    for (QTextBlock line = list.begin(); line.isValid(); line = line.next()) {
+        Read(line);
+    }
+}
+
+SpawnOverlay::~SpawnOverlay() {
+    if (List_ == nullptr) {
+        return;
+    }
+    for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
+        if (auto* spawn = static_cast<LineSpawn*>(line.userData())) {
+            spawn->Owner = nullptr;
+        }
+    }
+}
+
+void SpawnOverlay::OnContentsChange(int position, int /*removed*/, int added) {
+    // Lines that went are forgotten as the document deletes them; the lines that
+    // now hold the changed text are read again.
+    const QTextBlock last = List_->findBlock(position + added);
+    for (QTextBlock line = List_->findBlock(position); line.isValid(); line = line.next()) {
+        Read(line);
+        if (line == last) {
+            break;
+        }
+    }
+    emit Changed();
+}
+
+void SpawnOverlay::Read(QTextBlock line) {
+    auto* spawn = new LineSpawn;
+    spawn->Owner = this;
+    spawn->Mark = ReadSpawnMark(TextFromQt(line.text()));
+    line.setUserData(spawn);  // deletes the line's previous spawn, which forgets itself
+    if (spawn->Mark && IsShown(*spawn->Mark)) {
+        Shown_.insert(spawn);
+        Sum_ += spawn->Mark->Count;
+        Touch(spawn);
+    }
+}
+
+void SpawnOverlay::Touch(const LineSpawn* spawn) {
+    if (spawn != nullptr && spawn->Mark) {
+        ChangedArea_ |= AreaOf(*spawn->Mark);
+    }
+}
+
+void SpawnOverlay::TouchAll() {
+    ChangedArea_ = QRect(-(1 << 20), -(1 << 20), 1 << 22, 1 << 22);
+}
+
+QRect SpawnOverlay::TakeChangedArea() {
+    return std::exchange(ChangedArea_, QRect());
+}
+
+void SpawnOverlay::Forget(const LineSpawn* spawn) {
+    if (Shown_.erase(spawn) != 0) {
+        Sum_ -= spawn->Mark->Count;
+        Touch(spawn);
+    }
+    if (Hovered_ == spawn) {
+        Hovered_ = nullptr;
+    }
+    if (Current_ == spawn) {
+        Current_ = nullptr;
+    }
+}
+
+bool SpawnOverlay::IsShown(const SpawnMark& mark) const {
+    return !MapName_.empty() && SameMapName(mark.Map, MapName_);
+}
+
+bool SpawnOverlay::IsPainted(const SpawnMark& mark) const {
+    return !Monster_ || mark.Monster == *Monster_;
+}
+
+void SpawnOverlay::Collect() {
+    TouchAll();
+    Shown_.clear();
+    Sum_ = 0;
+    for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
+        const auto* spawn = static_cast<const LineSpawn*>(line.userData());
+        if (spawn != nullptr && spawn->Mark && IsShown(*spawn->Mark)) {
+            Shown_.insert(spawn);
+            Sum_ += spawn->Mark->Count;
+        }
+    }
+    emit Changed();
+}
+
+void SpawnOverlay::ShowMap(std::string_view mapName) {
+    MapName_ = mapName;
+    Collect();
+}
+
+void SpawnOverlay::ShowOnlyMonster(std::optional<std::string> monster) {
+    Monster_ = std::move(monster);
+    TouchAll();
+    emit Changed();
+}
+
+void SpawnOverlay::ShowServerSquares(bool shown) {
+    ServerSquares_ = shown;
+    TouchAll();
+    emit Changed();
+}
+
+std::int32_t SpawnOverlay::Total() const {
+    return TruncateToInt32(static_cast<double>(Sum_));
+}
+
+const std::optional<SpawnMark>& SpawnOverlay::MarkOf(const QTextBlock& line) const {
+    const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
+    return spawn != nullptr ? spawn->Mark : kNoMark;
+}
+
+const QImage& SpawnOverlay::CaptionImage(const SpawnMark& mark) const {
+    const std::string text = MarkerCaption(mark.Monster, mark.CountText);
+    const auto found = Captions_.find(text);
+    if (found != Captions_.end()) {
+        return found->second;
+    }
+    if (Captions_.size() >= kMostCaptions) {
+        Captions_.clear();
+    }
+    QImage caption(CaptionSize(text), QImage::Format_ARGB32_Premultiplied);
+    caption.fill(Qt::transparent);
+    QPainter painter(&caption);
+    PaintCaption(painter, 0, 0, text);
+    return Captions_.emplace(text, std::move(caption)).first->second;
+}
+
+QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
+    const LineSpawn* best = nullptr;
+    qint64 bestArea = std::numeric_limits<qint64>::max();
+    for (const LineSpawn* spawn : Shown_) {
+        if (!IsPainted(*spawn->Mark)) {
+            continue;
+        }
+        const QRect square = SquareOf(*spawn->Mark);
+        const qint64 area = qint64(square.width()) * square.height();
+        if (square.contains(x, y) && area < bestArea) {
+            best = spawn;
+            bestArea = area;
+        }
+    }
+    if (best == nullptr) {
+        return {};
+    }
+    for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
+        if (line.userData() == best) {
+            return line;
+        }
+    }
+    return {};
+}
+
+void SpawnOverlay::SetHovered(const QTextBlock& line) {
+    const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
+    if (spawn != Hovered_) {
+        Touch(Hovered_);
+        Touch(spawn);
+        Hovered_ = spawn;
+        emit Changed();
+    }
+}
+
+void SpawnOverlay::SetCurrent(const QTextBlock& line) {
+    const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
+    if (spawn != Current_) {
+        Touch(Current_);
+        Touch(spawn);
+        Current_ = spawn;
+        emit Changed();
+    }
+}
+
+void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
+    // The painter draws cells; captions keep their size in pixels at every zoom.
+    const QTransform cellsToPixels = painter.transform();
+    const double zoom = cellsToPixels.m11();
+    const QRect bounds = cellsToPixels.inverted().mapRect(
+        QRect(0, 0, painter.device()->width(), painter.device()->height()));
+    const auto seen = [&](const SpawnMark& mark) {
+        const QRect caption(mark.X - 10, mark.Y - 10, int(std::ceil(kCaptionReach.width() / zoom)),
+                            int(std::ceil(kCaptionReach.height() / zoom)));
+        return IsPainted(mark) && (SquareOf(mark) | caption).intersects(visible);
+    };
+    // The plain spawns first and the highlighted ones last, so that no other square or
+    // caption covers them.
+    std::vector<std::pair<const LineSpawn*, bool>> painted;
+    for (const LineSpawn* spawn : Shown_) {
+        if (spawn != Hovered_ && spawn != Current_ && seen(*spawn->Mark)) {
+            painted.emplace_back(spawn, false);
+        }
+    }
+    for (const LineSpawn* spawn : {Current_, Hovered_}) {
+        if (spawn != nullptr && Shown_.count(spawn) != 0 && seen(*spawn->Mark)) {
+            painted.emplace_back(spawn, true);
+        }
+    }
+    for (const auto& [spawn, highlighted] : painted) {
+        const SpawnMark& mark = *spawn->Mark;
+        const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
+        PaintRectangle(painter, highlighted ? kMarkHighlight : kMarkPurple, corners.Left,
+                       corners.Top, corners.Right, corners.Bottom, bounds);
+        // Inside it, the cells from which the servers pick, fainter.
+        if (const std::optional<SquareCorners> server =
+                ServerSquares_ ? ServerSquare(mark) : std::nullopt) {
+            PaintRectangle(painter, highlighted ? kMarkHighlightFaint : kMarkPurpleFaint,
+                           server->Left, server->Top, server->Right, server->Bottom, bounds);
+        }
+    }
+    painter.save();
+    painter.resetTransform();
+    for (const auto& [spawn, highlighted] : painted) {
+        const SpawnMark& mark = *spawn->Mark;
+        const QPointF at = cellsToPixels.map(QPointF(mark.X - 10, mark.Y - 10));
+        painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), CaptionImage(mark));
+    }
+    painter.restore();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,95 @@
+// The spawns of the list on the shown map. Each line of the list is read once when
+// it changes and its spawn kept with the line, so that an edit costs what it
+// changes, however long the list; the map's squares, its total and what lies under
+// the pointer all come from there.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPainter>
+#include <QPointer>
+#include <QRect>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/spawn_marks.h"
+
+namespace kestrune {
+
+class SpawnOverlay : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SpawnOverlay(QTextDocument& list, QObject* parent = nullptr);
+    ~SpawnOverlay() override;
+
+    // Shows the spawns of the map of this name (ASCII letters without case); ""
+    // shows none.
+    void ShowMap(std::string_view mapName);
+
+    // Paints and finds only the spawns of this monster; nothing paints them all.
+    void ShowOnlyMonster(std::optional<std::string> monster);
+
+    // Also paints, inside each spawn's square, the square in which the servers pick
+    // its cells (see ServerSquare); off until turned on.
+    void ShowServerSquares(bool shown);
+
+    // The sum of the counts of the shown map's spawn lines.
+    std::int32_t Total() const;
+
+    // The spawn of the line, whatever its map; nothing for a line that is no spawn.
+    const std::optional<SpawnMark>& MarkOf(const QTextBlock& line) const;
+
+    // The line whose square lies under the cell (the smallest where squares
+    // overlap), or an invalid block.
+    QTextBlock SpawnAt(int x, int y) const;
+
+    // The shown spawn of this line is drawn highlighted (an invalid block: none).
+    void SetHovered(const QTextBlock& line);
+    void SetCurrent(const QTextBlock& line);
+
+    // The shown map's spawns and their captions, within the visible cells.
+    void Paint(QPainter& painter, const QRect& visible) const;
+
+    // The cells whose painting changed since the last call: only they, and a caption's
+    // reach in pixels beyond them, need a repaint.
+    QRect TakeChangedArea();
+    static constexpr QSize kCaptionReach{160, 24};
+
+signals:
+    // What Paint draws or Total gives has changed.
+    void Changed();
+
+private:
+    struct LineSpawn;
+
+    void OnContentsChange(int position, int removed, int added);
+    void Read(QTextBlock line);
+    bool IsShown(const SpawnMark& mark) const;
+    bool IsPainted(const SpawnMark& mark) const;
+    void Forget(const LineSpawn* spawn);
+    void Collect();
+    void Touch(const LineSpawn* spawn);
+    void TouchAll();
+    const QImage& CaptionImage(const SpawnMark& mark) const;
+
+    QPointer<QTextDocument> List_;
+    std::string MapName_;
+    std::optional<std::string> Monster_;
+    bool ServerSquares_ = false;
+    std::unordered_set<const LineSpawn*> Shown_;
+    std::int64_t Sum_ = 0;
+    const LineSpawn* Hovered_ = nullptr;
+    const LineSpawn* Current_ = nullptr;
+    QRect ChangedArea_;
+    // Captions drawn once and copied onto the map at every repaint, by their text.
+    mutable std::unordered_map<std::string, QImage> Captions_;
+};
+
+}  // namespace kestrune

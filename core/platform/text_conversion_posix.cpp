@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 
 namespace kestrune::platform {
@@ -91,11 +92,15 @@ private:
 };
 
 // UTF-8 bytes go through UTF-32, because the converter's UTF-8 reader lets
-// sequences beyond U+10FFFF pass, which UTF-32 refuses; the replacements too.
+// sequences beyond U+10FFFF pass, which UTF-32 refuses; the replacements too,
+// through a converter opened only for text that needs one.
 std::string DecodeUtf8(std::string_view bytes, const ByteReplacement& replace) {
-    Iconv replacementToUtf32(kUtf32, kProgramCharset);
+    std::optional<Iconv> replacementToUtf32;
     const auto replaceInUtf32 = [&](unsigned char byte) {
-        return replacementToUtf32.Convert(replace(byte), kEncodeReplacement);
+        if (!replacementToUtf32) {
+            replacementToUtf32.emplace(kUtf32, kProgramCharset);
+        }
+        return replacementToUtf32->Convert(replace(byte), kEncodeReplacement);
     };
     const std::string codes = Iconv(kUtf32, kProgramCharset).Convert(bytes, replaceInUtf32);
     return Iconv(kProgramCharset, kUtf32).Convert(codes, kDecodeReplacement);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gbk.h"
+#include "platform/file_open.h"
 
 namespace kestrune {
 
@@ -36,7 +37,7 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
     };
     const fs::path name = PathFromText(path);
     // Read only and shared: the program never writes the files it reads.
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(name.c_str(), "rb"));
+    std::unique_ptr<std::FILE, Closer> file(platform::OpenForReading(name));
     if (!file) {
         return std::nullopt;
     }

@@ -1,18 +1,19 @@
 // Conversion between the text files of the game server (GBK, sometimes UTF-8 or
-// UTF-16) and the UTF-8 text used inside the program. The only place that talks
-// to the platform's converter. GBK is converted as GB18030, which writes every
-// GBK character with its GBK bytes and can still hold any character that GBK lacks.
+// UTF-16) and the UTF-8 text used inside the program, through the platform's
+// converter (platform/text_conversion.h): GB18030 on POSIX systems, which writes
+// every GBK character with its GBK bytes and can still hold any character that
+// GBK lacks; code page 936 on Windows.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/text_conversion.h"
+
 namespace kestrune {
 
-// The character sets of the server's text files.
-enum class Charset { Gbk, Utf8, Utf16Le, Utf16Be };
+using platform::Charset;
 
 // How a text file is encoded: its character set and the byte-order mark it
 // starts with ("" when it has none).
@@ -23,7 +24,7 @@ struct TextFileEncoding {
 
 // Decodes file bytes to UTF-8. Each byte that does not start a valid character
 // becomes U+FFFD and decoding goes on with the next byte. Throws only when the
-// platform has no GB18030 converter at all.
+// platform has no GBK converter at all.
 std::string BytesToText(std::string_view bytes);
 
 // The encoding of a whole text file from the server. Its files are GBK, but an
@@ -44,11 +45,12 @@ std::string DecodeTextFile(std::string_view bytes);
 bool StartsWithByteOrderMark(std::string_view bytes);
 
 // Encodes UTF-8 text to file bytes, without terminator or byte-order mark.
-// Each byte of a malformed UTF-8 sequence becomes "?".
+// Each byte of a malformed UTF-8 sequence becomes "?", and so does each
+// character that has no bytes in the platform's GBK (none on POSIX systems).
 std::string TextToBytes(std::string_view text);
 
 // Counts the bytes that texts take in the server's files, as TextToBytes gives them.
-// It keeps one converter open, so that counting many short texts stays cheap.
+// It keeps one encoder open, so that counting many short texts stays cheap.
 class FileByteCounter {
 public:
     FileByteCounter();
@@ -59,8 +61,7 @@ public:
     std::size_t Count(std::string_view text);
 
 private:
-    struct Encoder;
-    std::unique_ptr<Encoder> Encoder_;
+    platform::TextEncoder Encoder_;
 };
 
 // Text that keeps every byte of a file, those that are no text included: the
@@ -77,7 +78,7 @@ std::string DecodeKeepingBytes(std::string_view bytes, Charset charset);
 
 // Encodes UTF-8 text to `charset`, without a byte-order mark: each character
 // U+EF00 to U+EFFF becomes the byte it stands for, each byte of a malformed
-// UTF-8 sequence becomes "?".
+// UTF-8 sequence becomes "?", and so does a character that the platform's GBK lacks.
 std::string EncodeKeepingBytes(std::string_view text, Charset charset);
 
 }  // namespace kestrune

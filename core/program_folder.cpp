@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "files.h"
+#include "platform/executable_path.h"
 
 namespace kestrune {
 
@@ -18,21 +19,13 @@ std::optional<std::string>& FolderOverride() {
     return folder;
 }
 
-// The running executable's file. Linux names it in /proc; a port to another
-// platform asks its own API here.
-fs::path ExecutablePath() {
-    std::error_code error;
-    fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : executable;
-}
-
 }  // namespace
 
 std::string ProgramFolder() {
     if (FolderOverride()) {
         return *FolderOverride();
     }
-    const fs::path executable = ExecutablePath();
+    const fs::path executable = platform::ExecutablePath();
     if (executable.empty()) {
         // Without a known executable, the folder the program was started in.
         std::error_code error;

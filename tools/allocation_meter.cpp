@@ -12,12 +12,21 @@ namespace {
 std::atomic<std::size_t> bytesInUse{0};
 std::atomic<std::size_t> peakInUse{0};
 
+// The size that malloc reserved for the block.
+std::size_t BlockSize(void* block) {
+#ifdef _WIN32
+    return _msize(block);
+#else
+    return malloc_usable_size(block);
+#endif
+}
+
 void* CountedAllocate(std::size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) {
         throw std::bad_alloc();
     }
-    const std::size_t now = bytesInUse += malloc_usable_size(block);
+    const std::size_t now = bytesInUse += BlockSize(block);
     for (std::size_t peak = peakInUse; now > peak && !peakInUse.compare_exchange_weak(peak, now);) {
     }
     return block;
@@ -25,7 +34,7 @@ void* CountedAllocate(std::size_t size) {
 
 void CountedFree(void* block) noexcept {
     if (block != nullptr) {
-        bytesInUse -= malloc_usable_size(block);
+        bytesInUse -= BlockSize(block);
         std::free(block);
     }
 }

@@ -9,9 +9,13 @@
 #include <iterator>
 #include <optional>
 
+#include "core/gbk.h"
+#include "core/ini.h"
+#include "core/map_grid.h"
 #include "tests/support/failing_write_steps.h"
 #include "tests/support/gbk_file.h"
 #include "tests/support/temp_folder.h"
+#include "tools/map_file_writer.h"
 
 namespace kestrune {
 namespace {
@@ -70,6 +74,39 @@ TEST(ReadWholeFile, ReadsEveryByte) {
 TEST(JoinPath, NamesTheFileInsideTheFolder) {
     const fs::path joined = PathFromText(JoinPath("dir", "刷怪工具.ini"));
     EXPECT_EQ(joined, fs::path("dir") / PathFromText("刷怪工具.ini"));
+}
+
+// File names are UTF-8 inside the program. The checks name the folder and the file
+// by their UTF-16 form, so a name that reached the system in another character set
+// (the Windows ANSI code page, say) is not found.
+TEST(FileNames, ChineseFolderAndFileNamesReachTheSystemUnchanged) {
+    TempFolder temporary;
+    const fs::path systemFolder = PathFromText(temporary.Path()) / fs::path(u"传奇服务端");
+    const std::string folder = JoinPath(temporary.Path(), "传奇服务端");
+    ASSERT_TRUE(fs::create_directory(PathFromText(folder)));
+    ASSERT_TRUE(fs::is_directory(systemFolder));
+
+    const std::string file = JoinPath(folder, "刷怪.txt");
+    ASSERT_TRUE(WriteWholeFile(file, TextToBytes("尸王殿\r\n")).Ok);
+    EXPECT_TRUE(fs::is_regular_file(systemFolder / fs::path(u"刷怪.txt")));
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_EQ(ReadTextLines(file), Lines{"尸王殿"});
+    ASSERT_TRUE(WriteWholeFile(file, "replaced").Ok);
+    EXPECT_EQ(ReadWholeFile(file), "replaced");
+
+    const std::string ini = JoinPath(folder, "刷怪工具.ini");
+    ASSERT_TRUE(WriteIniItem(ini, "Server", "MapDir", folder));
+    EXPECT_EQ(ReadIniItem(ini, "Server", "MapDir"), folder);
+
+    ASSERT_TRUE(WriteWholeFile(JoinPath(folder, "0.map"),
+                               tools::MapFileBytes(3, 2, [](int, int) { return false; }))
+                    .Ok);
+    const std::optional<MapGrid> map = LoadMapGrid(JoinPath(folder, "0.MAP"));
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->Width, 3);
+    EXPECT_EQ(map->Height, 2);
+
+    EXPECT_EQ(TextFromPath(*fs::directory_iterator(systemFolder.parent_path())), folder);
 }
 
 TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
@@ -200,6 +237,10 @@ TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
 }
 
 TEST(WriteWholeFile, WritesThroughSymbolicLinksToTheFileTheyEndAt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows writes a symbolic link's own path: making links needs a privilege "
+                    "there, and the write steps do not follow them";
+#endif
     TempFolder folder;
     fs::create_directory(PathFromText(folder.File("data")));
     const std::string file = folder.Write("data/spawn.txt", "old");
@@ -236,6 +277,9 @@ TEST(WriteWholeFile, WritesThroughSymbolicLinksToTheFileTheyEndAt) {
 }
 
 TEST(WriteWholeFile, KeepsTheFilesPermissionsOwnerAndGroup) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX permissions, owner or group";
+#else
     const bool privileged = geteuid() == 0;
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0754), fs::perms(0444)}) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -260,6 +304,7 @@ TEST(WriteWholeFile, KeepsTheFilesPermissionsOwnerAndGroup) {
             EXPECT_EQ(status.st_gid, kGroup);
         }
     }
+#endif
 }
 
 TEST(WriteWholeFile, WritesAHardLinkedFileInPlaceSoEveryNameKeepsIt) {
@@ -275,8 +320,12 @@ TEST(WriteWholeFile, WritesAHardLinkedFileInPlaceSoEveryNameKeepsIt) {
     EXPECT_EQ(ReadBytes(path), "newer");
 
     EXPECT_TRUE(fs::equivalent(PathFromText(path), PathFromText(twin)));
+#ifndef _WIN32
+    // MinGW's standard library counts one name for every file, and Windows files
+    // have no mode bits.
     EXPECT_EQ(fs::hard_link_count(PathFromText(path)), 2u);
     EXPECT_EQ(fs::status(PathFromText(path)).permissions(), fs::perms(0640));
+#endif
     EXPECT_EQ(folder.Names(), (Names{"spawn.txt", "twin.txt"}));
 }
 

@@ -5,6 +5,14 @@
 namespace kestrune {
 namespace {
 
+#ifdef _WIN32
+constexpr std::string_view kByte80AsGbk = "€";  // code page 936 reads 0x80 as the euro sign
+constexpr std::string_view kByte80KeptFromGbk = "€";
+#else
+constexpr std::string_view kByte80AsGbk = "\uFFFD";  // GB18030 has no character 0x80
+constexpr std::string_view kByte80KeptFromGbk = "\uEF80";
+#endif
+
 TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
     struct Case {
         std::string_view Text, Bytes;
@@ -14,9 +22,6 @@ TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
         {"尸王殿", "\xCA\xAC\xCD\xF5\xB5\xEE"},
         // Characters whose second byte is "[", "\", "]" or "|".
         {"乕乗乚亅", "\x81\x5B\x81\x5C\x81\x5D\x81\x7C"},
-        {"€", "\xA2\xE3"},
-        // Not in GBK, kept by GB18030's four-byte form.
-        {"😀", "\x94\x39\xFC\x36"},
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -25,12 +30,31 @@ TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
     }
 }
 
+// The euro sign, the byte 0x80 and the characters beyond GBK are where the
+// platforms' converters differ.
+TEST(Gbk, CharactersBeyondGbkFollowThePlatformsConverter) {
+#ifdef _WIN32
+    // Code page 936: the euro sign is the one byte 0x80; nothing beyond GBK has bytes.
+    EXPECT_EQ(TextToBytes("€"), "\x80");
+    EXPECT_EQ(BytesToText("a\x80z"), "a€z");
+    EXPECT_EQ(TextToBytes("a😀z"), "a?z");
+    EXPECT_EQ(BytesToText("\x94\x39\xFC\x36"), "\uFFFD9\uFFFD6");
+#else
+    // GB18030: the euro sign has two bytes, 0x80 is no character, and a character
+    // beyond GBK keeps its four-byte form.
+    EXPECT_EQ(TextToBytes("€"), "\xA2\xE3");
+    EXPECT_EQ(BytesToText("\xA2\xE3"), "€");
+    EXPECT_EQ(BytesToText("a\x80z"), "a\uFFFDz");
+    EXPECT_EQ(TextToBytes("😀"), "\x94\x39\xFC\x36");
+    EXPECT_EQ(BytesToText("\x94\x39\xFC\x36"), "😀");
+#endif
+}
+
 TEST(Gbk, InvalidBytesDecodeToReplacementCharactersAndDecodingGoesOn) {
     struct Case {
         std::string_view Bytes, Text;
     };
     const Case cases[] = {
-        {"a\x80z", "a\uFFFDz"},
         {"a\xFFz", "a\uFFFDz"},
         {"a\x81", "a\uFFFD"},
         {"\x81\r\n[1 A]", "\uFFFD\r\n[1 A]"},
@@ -71,9 +95,10 @@ TEST(DecodeTextFile, ReadsUtf8OnlyWhenEveryByteIsWellFormedUtf8) {
         {"GBK", "\xB1\xC8\xC6\xE6\xCA\xA1", "比奇省"},
         {"UTF-8", "比奇省", "比奇省"},
         {"a byte that UTF-8 never holds: GBK", "2%\xFF", "2%\uFFFD"},
-        // F4 90 80 80 would be a code point beyond U+10FFFF, which the platform's
-        // UTF-8 reader lets pass; as GBK, F4 90 is 魫 and each 80 is no character.
-        {"a sequence beyond U+10FFFF: GBK", "a\xF4\x90\x80\x80", "a魫\uFFFD\uFFFD"},
+        // F4 90 80 80 would be a code point beyond U+10FFFF, which iconv's UTF-8
+        // reader lets pass; as GBK, F4 90 is 魫.
+        {"a sequence beyond U+10FFFF: GBK", "a\xF4\x90\x80\x80",
+         "a魫" + std::string(kByte80AsGbk) + std::string(kByte80AsGbk)},
         {"a byte-order mark before bytes that are not UTF-8: UTF-8 all the same",
          "\xEF\xBB\xBF"
          "a\xFF",
@@ -140,7 +165,8 @@ TEST(DecodeKeepingBytes, KeepsEveryByteOfTheFile) {
     };
     const Case cases[] = {
         {"GBK text", Charset::Gbk, "\xCA\xAC\tA 1", "尸\tA 1"},
-        {"bytes that GBK never holds", Charset::Gbk, "a\x80z\xFF", "a\uEF80z\uEFFF"},
+        {"a byte that GBK never holds", Charset::Gbk, "a\xFFz", "a\uEFFFz"},
+        {"the byte 0x80", Charset::Gbk, "\x80", kByte80KeptFromGbk},
         {"a GBK lead byte before an ASCII byte", Charset::Gbk,
          "\x81"
          "1",

@@ -254,7 +254,8 @@ TEST_F(LoadMapGridTest, ReadsTheMapInTheFile) {
 TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
     EXPECT_FALSE(LoadMapGridWithReason(Folder.File("0.MAP")).Grid);
     EXPECT_FALSE(LoadMapGridWithReason(Folder.Path()).Grid);
-    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path())) << "nothing is made in the folder";
+    EXPECT_TRUE(std::filesystem::is_empty(PathFromText(Folder.Path())))
+        << "nothing is made in the folder";
     const auto notFound = [](const std::string& path) { return "找不到地图文件：" + path; };
     const auto notAMap = [](const std::string& path) { return "不是地图文件：" + path; };
     const std::string folderPath = Folder.Path();

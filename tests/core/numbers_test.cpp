@@ -39,8 +39,10 @@ TEST(TextToNumber, NumbersTooLongForADouble) {
 TEST(TextToNumber, IgnoresTheUsersLocale) {
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous != nullptr ? previous : "C";
+    // POSIX names, then a Windows name.
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
+        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr &&
+        std::setlocale(LC_NUMERIC, "German_Germany.1252") == nullptr) {
         GTEST_SKIP() << "no locale with a decimal comma installed";
     }
     EXPECT_EQ(TextToNumber("2.5"), 2.5);

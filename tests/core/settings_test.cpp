@@ -42,11 +42,16 @@ public:
 
 private:
     void Set(const char* value) {
+#ifdef _WIN32
+        // An empty value removes the variable on Windows.
+        _putenv_s(Name_, value != nullptr ? value : "");
+#else
         if (value != nullptr) {
             setenv(Name_, value, 1);
         } else {
             unsetenv(Name_);
         }
+#endif
     }
 
     const char* Name_;
@@ -112,21 +117,32 @@ TEST(Settings, AWriteThatCannotBeStoredSaysSo) {
     EXPECT_EQ(root.Names(), Names{"file"});
 }
 
-TEST(UserConfigFolder, FollowsTheXdgBaseDirectoriesUnlessChosen) {
+// Windows keeps it in the roaming application data folder and knows no XDG
+// variables; other systems follow the XDG base directories.
+TEST(UserConfigFolder, FollowsThePlatformsFoldersUnlessChosen) {
     struct Case {
-        const char* ConfigHome;
-        const char* Home;
+        const char* First;
+        const char* Second;
         std::string_view Expected;
     };
+#ifdef _WIN32
+    const char* const variables[] = {"APPDATA", "XDG_CONFIG_HOME"};
+    const Case cases[] = {
+        {"C:\\Users\\gm\\AppData\\Roaming", "/xdg", "C:\\Users\\gm\\AppData\\Roaming\\Kestrune"},
+        {nullptr, "/xdg", ""},
+    };
+#else
+    const char* const variables[] = {"XDG_CONFIG_HOME", "HOME"};
     const Case cases[] = {
         {"/xdg", "/home/gm", "/xdg/Kestrune"},
         {nullptr, "/home/gm", "/home/gm/.config/Kestrune"},
         {"relative", "/home/gm", "/home/gm/.config/Kestrune"},
         {nullptr, nullptr, ""},
     };
+#endif
     for (const Case& c : cases) {
-        const ScopedVariable configHome("XDG_CONFIG_HOME", c.ConfigHome);
-        const ScopedVariable home("HOME", c.Home);
+        const ScopedVariable first(variables[0], c.First);
+        const ScopedVariable second(variables[1], c.Second);
         EXPECT_EQ(UserConfigFolder(), c.Expected);
         const ScopedUserConfigFolder chosen("/chosen");
         EXPECT_EQ(UserConfigFolder(), "/chosen");

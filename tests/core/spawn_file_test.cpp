@@ -151,6 +151,10 @@ TEST(SpawnFile, AServerListComesBackWholeAndAnEditChangesOnlyItsLine) {
 // The server's list as an admin may keep it: reached through a symbolic link,
 // readable by its owner alone and with a second name (a hard link) for backups.
 TEST(SpawnFile, AnEditedServerListIsSavedAsTheSameFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the list is reached through a symbolic link and keeps POSIX permissions, "
+                    "which Windows files lack";
+#endif
     namespace fs = std::filesystem;
     TempFolder folder;
     fs::create_directories(PathFromText(folder.File("data")));

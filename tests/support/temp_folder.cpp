@@ -1,10 +1,11 @@
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "core/files.h"
@@ -14,17 +15,27 @@ namespace kestrune::testing {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "kestrune-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
+    static std::mt19937_64 generator{std::random_device{}()};
+    constexpr int kAttempts = 16;
+    const fs::path temporary = fs::temp_directory_path();
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "kestrune-%016llx",
+                      static_cast<unsigned long long>(generator()));
+        const fs::path folder = temporary / name;
+        if (fs::create_directory(folder)) {  // false when the name is taken
+            Path_ = TextFromPath(folder);
+            return;
+        }
     }
-    Path_ = pattern;
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    fs::permissions(Path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(Path_, ignored);
+    const fs::path folder = PathFromText(Path_);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder, ignored);
 }
 
 std::string TempFolder::File(std::string_view name) const {

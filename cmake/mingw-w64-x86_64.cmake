@@ -1,0 +1,23 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (posix threads), whose
+# programs run under Wine: `cmake --preset windows` uses this file.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(mingw x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
+set(CMAKE_RC_COMPILER ${mingw}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The C++ runtime and the thread library are linked in, so that a program runs
+# without the compiler's DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# CTest runs the test programs, and GoogleTest lists their tests, through Wine.
+find_program(KESTRUNE_WINE wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTRUNE_WINE})

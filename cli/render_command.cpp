@@ -5,7 +5,8 @@
 #include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "cli/map_picture.h"
-#include "core/files.h"
+#include "core/map_file.h"
+#include "core/map_walls.h"
 #include "core/spawn_lines.h"
 
 namespace kestrune::cli {
@@ -58,12 +59,13 @@ int RunRender(std::span<const std::string> arguments, std::ostream& out, std::os
     }
     const std::string& mapPath = parsed.Operands[0];
     const std::string& outPath = parsed.Operands[1];
-    const auto file = ReadWholeFile(mapPath);
-    if (!file) {
+    // The header is checked before anything of the file's size is read.
+    const MapRefusal refusal = OpenMapFile(mapPath).Refusal;
+    if (refusal == MapRefusal::FileNotFound || refusal == MapRefusal::Unreadable) {
         err << "kestrune-cli render: cannot read '" << mapPath << "'\n";
         return kExitBadInput;
     }
-    const auto walls = MapWallsFromBytes(*file);
+    const auto walls = refusal == MapRefusal::None ? LoadMapWalls(mapPath) : std::nullopt;
     if (!walls) {
         err << "kestrune-cli render: '" << mapPath << "' is no map file\n";
         return kExitBadInput;

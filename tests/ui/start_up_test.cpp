@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -20,7 +21,7 @@ void CloseTheWindowOnceRunning() {
     QTimer::singleShot(0, [] {
         const QWidgetList windows = QApplication::topLevelWidgets();
         const bool shown = std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) {
-            return w->isVisible() && w->windowTitle() == QStringLiteral("Kestrune");
+            return w->isVisible() && w->windowHandle()->title() == QStringLiteral("Kestrune");
         });
         if (!shown) {
             std::exit(kNoWindowShown);

@@ -68,6 +68,8 @@ private:
     void OnBrowseDbFile();
     void OnBrowseMapDir();
     void BrowseListFile(QLineEdit& field, std::string_view key);
+    void LoadLists();
+    bool StoreSetting(std::string_view key, std::string_view value);
 
     // The list filters (list_filters.cpp).
     void FilterList(QListWidget& list, const QLineEdit& filter);

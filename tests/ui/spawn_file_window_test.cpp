@@ -16,6 +16,7 @@
 #include "core/spawn_file.h"
 #include "tests/support/failing_write_steps.h"
 #include "tests/support/server_spawn_list.h"
+#include "tests/ui/support/two_maps_window.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/toolkit/edit_box.h"
 
@@ -357,6 +358,21 @@ private slots:
         QCOMPARE(EditText(fixture.List()), edited);
         QVERIFY(fixture.Modified());
         QVERIFY(fixture.StatusFile().ends_with("刷怪文件：MonGen.txt"));
+    }
+
+    // The map follows the text cursor, which an opened list puts on its first line,
+    // here a comment: the shown map stays, though the list ends on another map.
+    void anOpenedListLeavesTheCursorOnItsFirstLine() {
+        TwoMapsWindow fixture;
+        fixture.Ready();
+        const std::string list = fixture.Folder().Write(
+            "list.txt", ";北原\nN 100 50 M 10 1 8\n;南谷\nK 30 20 M 10 1 8");
+        fixture.Dialogs.FileAnswers.push_back(list);
+        Click(fixture.Controls().OpenButton);
+
+        QCOMPARE(fixture.Controls().SpawnList.textCursor().blockNumber(), 0);
+        QCOMPARE(fixture.Controls().MapList.currentRow(), int(TwoMapsWindow::kNorth));
+        QCOMPARE(fixture.State().SpawnTotal, 1);
     }
 
     // A file dropped on the window, or on the list, where its name would otherwise

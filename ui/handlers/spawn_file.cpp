@@ -2,6 +2,7 @@
 // dropped file), saving it back to the file it came from (Ctrl+S) or elsewhere
 // (the save button, Ctrl+Shift+S), and asking before unsaved changes go.
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <filesystem>
 #include <optional>
@@ -134,7 +135,14 @@ void MainWindow::OpenSpawnFileAt(const std::string& path) {
         return;
     }
     SpawnFile file(std::move(*bytes));
-    LoadText(*SpawnList_, file.Text());
+    {
+        // The text cursor passes the last line as the text goes in: the map must not
+        // follow it there. It follows the cursor to the first line instead.
+        const QSignalBlocker quiet(SpawnList_);
+        LoadText(*SpawnList_, file.Text());
+    }
+    CursorLine_ = -1;
+    OnListCursorMoved();
     SetCurrentSpawnFile(std::move(file), path);
 }
 

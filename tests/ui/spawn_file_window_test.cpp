@@ -365,8 +365,8 @@ private slots:
     void anOpenedListLeavesTheCursorOnItsFirstLine() {
         TwoMapsWindow fixture;
         fixture.Ready();
-        const std::string list = fixture.Folder().Write(
-            "list.txt", ";北原\nN 100 50 M 10 1 8\n;南谷\nK 30 20 M 10 1 8");
+        const std::string list =
+            fixture.Folder().Write("list.txt", ";北原\nN 100 50 M 10 1 8\n;南谷\nK 30 20 M 10 1 8");
         fixture.Dialogs.FileAnswers.push_back(list);
         Click(fixture.Controls().OpenButton);
 

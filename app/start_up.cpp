@@ -1,21 +1,29 @@
 #include "app/start_up.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 #include "core/files.h"
+#include "core/user_config_folder.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/qt_dialogs.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace kestrune {
 
 int StartUp(int& argc, char** argv) {
     QApplication application(argc, argv);
+    // Qt names the user's configuration folder after the program: ~/.config/Kestrune.
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));
+    const ScopedUserConfigFolder configFolder(TextFromQt(QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))));
     QtDialogs dialogs;
     DiskFileWriteSteps disk;
     MainWindow window(dialogs, disk);
     window.show();
     application.exec();
-    // Closing the window ends the program; nothing is asked and nothing is saved.
+    // The window closes only once unsaved changes are saved or given up.
     return 0;
 }
 

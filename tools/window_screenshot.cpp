@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <cstdio>
 #include <string>
 
@@ -51,8 +52,9 @@ QImage WithTitleBar(QWidget& window) {
     titleFont.setPixelSize(14);
     painter.setFont(titleFont);
     painter.setPen(Qt::white);
+    // The title as the desktop shows it: "*" in place of Qt's placeholder for unsaved changes.
     painter.drawText(QRect(10, 0, client.width() - 20, barHeight), Qt::AlignVCenter,
-                     window.windowTitle());
+                     window.windowHandle()->title());
     painter.drawImage(0, barHeight, client);
     return framed;
 }

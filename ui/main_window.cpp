@@ -75,6 +75,7 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     MapCanvas_->SetOverlayPainter(
         [this](QPainter& painter, const QRect& visible) { Overlay_->Paint(painter, visible); });
     WireEvents();
+    WireSpawnFileCommands();
     OnServerWallsToggled();
     LoadSettingsAndLists();
 }
@@ -157,6 +158,8 @@ void MainWindow::BuildInformationSettings() {
     TimeField_ = PlaceNumber(group, "编辑框6", "8", 1, 360, steps, 160, 130, 40);
     ClearButton_ = PlaceButton(group, "按钮3", "清空刷怪配置", 13, 163, 92, 28);
     SaveButton_ = PlaceButton(group, "按钮2", "保存刷怪配置", 126, 163, 92, 28);
+    // In the gap between them: the status bar covers the group's lower edge.
+    OpenButton_ = Place(new QToolButton(group), "openButton", 106, 163, 19, 28);
 }
 
 void MainWindow::BuildSpawnFile() {

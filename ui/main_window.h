@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -19,6 +22,7 @@
 
 #include "core/editing_session.h"
 #include "core/files.h"
+#include "core/spawn_file.h"
 #include "ui/spawn_list_check.h"
 #include "ui/spawn_overlay.h"
 #include "ui/toolkit/canvas.h"
@@ -43,6 +47,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Closing asks first when the list has unsaved changes (spawn_file.cpp).
+    void closeEvent(QCloseEvent* event) override;
+    // Every title ends with Qt's placeholder for the unsaved-changes marker (spawn_file.cpp).
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMapView();
@@ -60,6 +68,8 @@ private:
     void OnBrowseDbFile();
     void OnBrowseMapDir();
     void BrowseListFile(QLineEdit& field, std::string_view key);
+    void LoadLists();
+    bool StoreSetting(std::string_view key, std::string_view value);
 
     // Zoom and pan (zoom_and_pan.cpp).
     void ZoomBy(int steps);
@@ -105,15 +115,30 @@ private:
 
     // The spawn list commands (spawn_list.cpp).
     void OnClearSpawnFile();
+
+    // The spawn file: opening, saving, and asking before unsaved changes go
+    // (spawn_file.cpp).
+    void WireSpawnFileCommands();
+    void OnOpenSpawnFile();
+    void OnSpawnFileDropped(const QString& path);
     void OnSaveSpawnFile();
+    bool SaveSpawnFile();
+    bool SaveSpawnFileAs();
+    bool SaveSpawnFileTo(const std::string& path);
+    bool MayReplaceList();
+    void OpenSpawnFileAt(const std::string& path);
+    void SetCurrentSpawnFile(SpawnFile file, std::string path);
+    std::string OpenDialogFolder() const;
 
     Dialogs& Dialogs_;
     FileWriteSteps& WriteSteps_;
     EditingSession Session_;
     SpawnOverlay* Overlay_ = nullptr;
     SpawnListCheck* Check_ = nullptr;
-    int CursorLine_ = -1;  // the list line the text cursor was last seen on
-    int ZoomStep_ = 2;     // ×1
+    int CursorLine_ = -1;      // the list line the text cursor was last seen on
+    int ZoomStep_ = 2;         // ×1
+    SpawnFile CurrentFile_;    // the file the list was read from or last saved to
+    std::string CurrentPath_;  // that file's path; "" while the list has none
     WindowLayout Layout_;
 
     // The map view.
@@ -143,6 +168,7 @@ private:
     NumberField* TimeField_ = nullptr;                // 编辑框6
     QPushButton* ClearButton_ = nullptr;              // 按钮3
     QPushButton* SaveButton_ = nullptr;               // 按钮2
+    QToolButton* OpenButton_ = nullptr;               // openButton
 
     // The spawn file.
     QPlainTextEdit* SpawnList_ = nullptr;  // 编辑框7
@@ -157,6 +183,9 @@ private:
     StatusBar* StatusBar_ = nullptr;  // 状态条1
     // The part that counts the spawn checker's problems and opens their list.
     static constexpr int kProblemCountsPart = 1;
+    // The part that holds the shown map's total; it also names the current spawn
+    // file, and says when a setting cannot be stored.
+    static constexpr int kTotalPart = 3;
 };
 
 }  // namespace kestrune

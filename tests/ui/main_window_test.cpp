@@ -117,7 +117,7 @@ private slots:
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
         WindowControls& controls = fixture.Controls();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Kestrune"));
+        QCOMPARE(ShownTitle(window), std::string("Kestrune"));
         QCOMPARE(window.pos(), QPoint(50, 50));
         QCOMPARE(window.size(), QSize(818, 688));
         QCOMPARE(window.minimumSize(), QSize(818, 688));

@@ -78,8 +78,7 @@ private slots:
         QCOMPARE(QColor(picture.pixel(10, 10)), QColor(Qt::white));
         QCOMPARE(controls.VerticalScroll.maximum(), 60);
         QCOMPARE(controls.HorizontalScroll.maximum(), 167);
-        QCOMPARE(Utf8(window.windowTitle()),
-                 std::string("刷怪配置       [3 Town]       (700:500)"));
+        QCOMPARE(ShownTitle(window), std::string("刷怪配置       [3 Town]       (700:500)*"));
         QCOMPARE(Utf8(controls.Status.PartText(3)),
                  std::string("[3 Town]      总计刷新怪物数量：0只"));
 
@@ -107,8 +106,7 @@ private slots:
             QCOMPARE(bar->maximum(), 1);
             QCOMPARE(bar->value(), 1);
         }
-        QCOMPARE(Utf8(window.windowTitle()),
-                 std::string("刷怪配置       [D021 Cave]       (300:200)"));
+        QCOMPARE(ShownTitle(window), std::string("刷怪配置       [D021 Cave]       (300:200)"));
     }
 
     void aSmallMapAfterScrollingFollowsItsBarsBackToTheCorner() {
@@ -201,7 +199,7 @@ private slots:
         ChooseItem(controls.MapList, kLost);
         PressCanvas(controls.MapCanvas, 100, 50);
         QCOMPARE(EditText(controls.SpawnList), std::string());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Kestrune"));
+        QCOMPARE(ShownTitle(window), std::string("Kestrune"));
     }
 
     void aReloadKeepsTheShownMap() {

@@ -1,5 +1,6 @@
 // The three server paths and the two lists: start-up, the pickers and reloads.
 #include <QTest>
+#include <filesystem>
 
 #include "core/files.h"
 #include "core/program_folder.h"
@@ -174,6 +175,29 @@ private slots:
         QCOMPARE(ItemText(controls.MonsterList), std::string("鹿"));
         QCOMPARE(fixture.State().CurrentMonster, std::string("鹿"));
         QCOMPARE(controls.MapList.count(), 3);
+    }
+
+    // A settings file that cannot be written (here a folder has its name): the
+    // choice holds until the program ends, and the status bar says it was not stored.
+    void aPathThatCannotBeStoredSaysSoAndStillHolds() {
+        WindowFixture fixture;
+        const std::string mapInfo = fixture.WriteGbkFile("MapInfo.txt", kMapInfo);
+        std::filesystem::create_directory(SettingsFilePath());
+        fixture.Open();
+        WindowControls& controls = fixture.Controls();
+        fixture.Dialogs.FileAnswers.push_back(mapInfo);
+        Click(controls.BrowseMapInfoButton);
+
+        QCOMPARE(EditText(controls.MapInfoPath), mapInfo);
+        QCOMPARE(controls.MapList.count(), 3);
+        const std::string notStored = "设置无法保存到 " + SettingsFilePath();
+        QVERIFY(Utf8(controls.Status.PartText(3)).starts_with(notStored));
+
+        controls.Status.SetPartText(3, "");
+        fixture.Dialogs.FolderAnswers.push_back(fixture.Folder().Path() + kSeparator);
+        Click(controls.BrowseMapFolderButton);
+        QCOMPARE(EditText(controls.MapFolderPath), fixture.Folder().Path() + kSeparator);
+        QVERIFY(Utf8(controls.Status.PartText(3)).starts_with(notStored));
     }
 
     void folderBrowserAddsTheSeparatorOnce_data() {

@@ -77,6 +77,66 @@ private slots:
                  MessageAnswer::Ok);
     }
 
+    // The question before unsaved changes go: three buttons with Chinese captions,
+    // Escape as Cancel.
+    void unsavedChangesAskSaveDiscardOrCancel_data() {
+        QTest::addColumn<int>("action");  // 0 Save, 1 Discard, 2 Cancel, 3 Escape
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("save") << 0 << MessageAnswer::Save;
+        QTest::newRow("discard") << 1 << MessageAnswer::Discard;
+        QTest::newRow("cancel") << 2 << MessageAnswer::Cancel;
+        QTest::newRow("escape") << 3 << MessageAnswer::Cancel;
+    }
+
+    void unsavedChangesAskSaveDiscardOrCancel() {
+        QFETCH(int, action);
+        AnswerWhenShown<QMessageBox>([action](QMessageBox& box) {
+            const QMessageBox::StandardButton buttons[] = {QMessageBox::Save, QMessageBox::Discard,
+                                                           QMessageBox::Cancel};
+            QCOMPARE(box.standardButtons(), buttons[0] | buttons[1] | buttons[2]);
+            QCOMPARE(box.button(QMessageBox::Save)->text(), QStringLiteral("保存"));
+            QCOMPARE(box.button(QMessageBox::Discard)->text(), QStringLiteral("不保存"));
+            QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+            QCOMPARE(box.windowTitle(), QStringLiteral("保存修改"));
+            if (action == 3) {
+                QTest::keyClick(&box, Qt::Key_Escape);
+            } else {
+                box.button(buttons[action])->click();
+            }
+        });
+        QtDialogs dialogs;
+        QTEST(
+            dialogs.ShowMessage("要保存吗？", MessageStyle::SaveDiscardCancelQuestion, "保存修改"),
+            "answer");
+    }
+
+    void theOpenDialogOffersTextFilesThenAllFiles() {
+        const testing::TempFolder folder;
+        AnswerWhenShown<QFileDialog>([](QFileDialog& dialog) {
+            QCOMPARE(dialog.nameFilters(), (QStringList{QStringLiteral("(*.txt) (*.txt)"),
+                                                        QStringLiteral("所有文件 (*)")}));
+            dialog.reject();
+        });
+        QtDialogs dialogs;
+        QVERIFY(!dialogs.ShowFileDialog(
+            {folder.Path(), FileDialogType::Open, std::string(kSpawnFileFilter)}));
+    }
+
+    void theSaveDialogProposesTheGivenNameInsteadOfTheLastOne() {
+        const testing::TempFolder folder;
+        QtDialogs dialogs;
+        for (const char* name : {"刷怪.txt", "MonGen.txt"}) {
+            AnswerWhenShown<QFileDialog>([&folder, name](QFileDialog& dialog) {
+                QCOMPARE(dialog.selectedFiles(),
+                         QStringList{QString::fromStdString(folder.File(name))});
+                static_cast<QDialog&>(dialog).accept();
+            });
+            const std::optional<std::string> chosen = dialogs.ShowFileDialog(
+                {folder.Path(), FileDialogType::Save, "(*.txt)|*.txt|", name});
+            QCOMPARE(chosen.value_or("cancelled"), folder.File(name));
+        }
+    }
+
     void theSaveDialogOffersTheFilterAndAddsItsSuffix() {
         const testing::TempFolder folder;
         AnswerWhenShown<QFileDialog>([&folder](QFileDialog& dialog) {

@@ -39,6 +39,10 @@ void MainWindow::LoadSettingsAndLists() {
     SetEditText(*MapInfoPath_, ReadSetting(kMapInfoFileKey));
     SetEditText(*MonsterFilePath_, ReadSetting(kDbFileKey));
     SetEditText(*MapFolderPath_, ReadSetting(kMapDirKey));
+    LoadLists();
+}
+
+void MainWindow::LoadLists() {
     FillList(*MapList_, ReadMapListItems(EditText(*MapInfoPath_)));
     FillList(*MonsterList_, ReadMonsterNames(EditText(*MonsterFilePath_)));
     FilterList(*MapList_, *MapFilter_);
@@ -65,7 +69,11 @@ void MainWindow::BrowseListFile(QLineEdit& field, std::string_view key) {
         {ProgramFolder(), FileDialogType::Open, std::string(kTextFileFilter)});
     if (chosen) {
         SetEditText(field, *chosen);
-        WriteSetting(key, EditText(field));
+        if (!StoreSetting(key, *chosen)) {
+            // Read back, the settings would undo the choice: it holds for this run.
+            LoadLists();
+            return;
+        }
     }
     LoadSettingsAndLists();
 }
@@ -79,7 +87,16 @@ void MainWindow::OnBrowseMapDir() {
         SetEditText(*MapFolderPath_, folder);
     }
     // Also when cancelled: a path typed into the field is stored this way.
-    WriteSetting(kMapDirKey, EditText(*MapFolderPath_));
+    StoreSetting(kMapDirKey, EditText(*MapFolderPath_));
+}
+
+bool MainWindow::StoreSetting(std::string_view key, std::string_view value) {
+    if (WriteSetting(key, value)) {
+        return true;
+    }
+    StatusBar_->SetPartText(
+        kTotalPart, "设置无法保存到 " + SettingsFilePath() + "，所选路径只在本次运行中有效");
+    return false;
 }
 
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrune {
@@ -13,22 +14,37 @@ namespace kestrune {
 enum class FileDialogType { Open = 0, Save = 1 };
 
 struct FileDialogRequest {
+    // The name is optional: most dialogs propose the one last chosen.
+    FileDialogRequest(std::string initialFolder, FileDialogType type, std::string filter,
+                      std::string initialName = {})
+        : InitialFolder(std::move(initialFolder)),
+          Type(type),
+          Filter(std::move(filter)),
+          InitialName(std::move(initialName)) {}
+
     std::string InitialFolder;
-    FileDialogType Type = FileDialogType::Open;
+    FileDialogType Type;
     // Pairs of description and pattern, each followed by "|": "(*.txt)|*.txt|".
     std::string Filter;
+    // The file name the dialog proposes; "" for the name last chosen.
+    std::string InitialName;
 };
 
-// The one filter the program uses: text files.
+// Text files: the list files and the saved spawn list.
 inline constexpr std::string_view kTextFileFilter = "(*.txt)|*.txt|";
 
+// Spawn files to open: text files first, and any file, as a server's list may
+// have another name.
+inline constexpr std::string_view kSpawnFileFilter = "(*.txt)|*.txt|所有文件|*|";
+
 enum class MessageStyle {
-    YesNoQuestion,  // Yes and No buttons with a question icon
-    OkWarning,      // the OK button alone with a warning icon
+    YesNoQuestion,              // Yes and No buttons with a question icon
+    OkWarning,                  // the OK button alone with a warning icon
+    SaveDiscardCancelQuestion,  // 保存, 不保存 and 取消 (save, discard, cancel) with a warning icon
 };
 
 // The button the user pressed, or Closed when the box went away without one.
-enum class MessageAnswer { Yes, No, Ok, Closed };
+enum class MessageAnswer { Yes, No, Ok, Closed, Save, Discard, Cancel };
 
 class Dialogs {
 public:

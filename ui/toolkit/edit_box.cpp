@@ -38,6 +38,13 @@ void SetEditText(QPlainTextEdit& box, std::string_view text) {
     AppendText(box, text);
 }
 
+void LoadText(QPlainTextEdit& box, std::string_view text) {
+    SetEditText(box, text);
+    box.moveCursor(QTextCursor::Start);
+    box.document()->clearUndoRedoStacks();
+    box.document()->setModified(false);
+}
+
 void AppendText(QPlainTextEdit& box, std::string_view text) {
     QTextCursor end(box.document());
     end.movePosition(QTextCursor::End);

@@ -23,6 +23,10 @@ void SetEditText(NumberField& box, std::string_view text);
 std::string EditText(const QPlainTextEdit& box);
 void SetEditText(QPlainTextEdit& box, std::string_view text);
 
+// Replaces the whole content with a file's text, as the file's own: nothing to
+// undo (undoing must not bring another list into this file) and no changes to save.
+void LoadText(QPlainTextEdit& box, std::string_view text);
+
 // Puts the text after the present content, without reading or rewriting it, so
 // appending costs the same however long the content is. One step to undo.
 void AppendText(QPlainTextEdit& box, std::string_view text);

@@ -1,5 +1,6 @@
 #include "ui/toolkit/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
+#include <utility>
 
 #include "core/program_folder.h"
 #include "ui/toolkit/qt_text.h"
@@ -31,12 +33,33 @@ QString DefaultSuffix(std::string_view filter) {
 }
 
 QMessageBox::StandardButtons ButtonsOf(MessageStyle style) {
-    return style == MessageStyle::YesNoQuestion ? QMessageBox::Yes | QMessageBox::No
-                                                : QMessageBox::StandardButtons(QMessageBox::Ok);
+    switch (style) {
+        case MessageStyle::YesNoQuestion:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MessageStyle::SaveDiscardCancelQuestion:
+            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        case MessageStyle::OkWarning:
+            break;
+    }
+    return QMessageBox::Ok;
 }
 
 QMessageBox::Icon IconOf(MessageStyle style) {
     return style == MessageStyle::YesNoQuestion ? QMessageBox::Question : QMessageBox::Warning;
+}
+
+// Qt's own button texts would be English, as the program loads no translation of Qt.
+void NameButtonsInChinese(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Save, QStringLiteral("保存")},
+        {QMessageBox::Discard, QStringLiteral("不保存")},
+        {QMessageBox::Cancel, QStringLiteral("取消")},
+    };
+    for (const auto& [button, caption] : captions) {
+        if (QAbstractButton* shown = box.button(button)) {
+            shown->setText(caption);
+        }
+    }
 }
 
 MessageAnswer AnswerOf(int pressed) {
@@ -47,6 +70,12 @@ MessageAnswer AnswerOf(int pressed) {
             return MessageAnswer::No;
         case QMessageBox::Ok:
             return MessageAnswer::Ok;
+        case QMessageBox::Save:
+            return MessageAnswer::Save;
+        case QMessageBox::Discard:
+            return MessageAnswer::Discard;
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
         default:
             return MessageAnswer::Closed;
     }
@@ -76,8 +105,9 @@ std::optional<std::string> QtDialogs::ShowFileDialog(const FileDialogRequest& re
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (!LastFileName_.isEmpty()) {
-        dialog.selectFile(LastFileName_);
+    const QString name = request.InitialName.empty() ? LastFileName_ : QtText(request.InitialName);
+    if (!name.isEmpty()) {
+        dialog.selectFile(name);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -109,6 +139,7 @@ MessageAnswer QtDialogs::ShowMessage(std::string_view text, MessageStyle style,
                                      std::string_view title) {
     QMessageBox box(IconOf(style), QtText(title), WithLineFeeds(text), ButtonsOf(style),
                     QApplication::activeWindow());
+    NameButtonsInChinese(box);
     return AnswerOf(box.exec());
 }
 

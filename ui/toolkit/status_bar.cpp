@@ -20,20 +20,39 @@ StatusBar::StatusBar(const std::vector<Part>& parts, QWidget* parent) : QWidget(
         label->setFixedWidth(part.Width);
         row->addWidget(label);
         Parts_.push_back(label);
+        Texts_.push_back(label->text());
     }
+    Notes_.resize(Parts_.size());
     row->addStretch();
 }
 
 void StatusBar::SetPartText(int index, std::string_view text) {
-    Parts_.at(static_cast<std::size_t>(index))->setText(QtText(text));
+    Texts_.at(static_cast<std::size_t>(index)) = QtText(text);
+    ShowPart(static_cast<std::size_t>(index));
 }
 
 QString StatusBar::PartText(int index) const {
+    return Texts_.at(static_cast<std::size_t>(index));
+}
+
+QString StatusBar::ShownPartText(int index) const {
     return Parts_.at(static_cast<std::size_t>(index))->text();
 }
 
 void StatusBar::SetPartToolTip(int index, std::string_view text) {
     Parts_.at(static_cast<std::size_t>(index))->setToolTip(QtText(text));
+}
+
+void StatusBar::SetPartNote(int index, std::string_view note) {
+    Notes_.at(static_cast<std::size_t>(index)) = QtText(note);
+    ShowPart(static_cast<std::size_t>(index));
+}
+
+void StatusBar::ShowPart(std::size_t index) {
+    // Six spaces apart, as the parts' own texts space their pieces.
+    const QString& note = Notes_[index];
+    Parts_[index]->setText(note.isEmpty() ? Texts_[index]
+                                          : Texts_[index] + QStringLiteral("      ") + note);
 }
 
 void StatusBar::mousePressEvent(QMouseEvent* event) {

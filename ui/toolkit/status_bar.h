@@ -25,7 +25,13 @@ public:
     // index counts from 0.
     void SetPartText(int index, std::string_view text);
     QString PartText(int index) const;
+    // What the part shows: its text, then its note.
+    QString ShownPartText(int index) const;
     void SetPartToolTip(int index, std::string_view text);
+
+    // A second text that the part shows after its text, kept when the text
+    // changes; "" for none.
+    void SetPartNote(int index, std::string_view note);
 
 signals:
     // A part was clicked with the left button, at this position on the screen.
@@ -35,7 +41,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void ShowPart(std::size_t index);
+
     std::vector<QLabel*> Parts_;
+    std::vector<QString> Texts_;
+    std::vector<QString> Notes_;
 };
 
 }  // namespace kestrune

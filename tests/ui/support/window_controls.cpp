@@ -38,6 +38,7 @@ WindowControls::WindowControls(QWidget& window)
       TimeField(Find<NumberField>(window, "编辑框6")),
       ClearButton(Find<QPushButton>(window, "按钮3")),
       SaveButton(Find<QPushButton>(window, "按钮2")),
+      OpenButton(Find<QToolButton>(window, "openButton")),
       SpawnList(Find<QPlainTextEdit>(window, "编辑框7")),
       HiddenSaveButton(Find<QPushButton>(window, "按钮1")),
       Corner1X(Find<NumberField>(window, "编辑框8")),

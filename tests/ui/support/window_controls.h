@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include "ui/toolkit/canvas.h"
@@ -38,6 +39,7 @@ struct WindowControls {
     NumberField& TimeField;
     QPushButton& ClearButton;
     QPushButton& SaveButton;
+    QToolButton& OpenButton;
     QPlainTextEdit& SpawnList;
     QPushButton& HiddenSaveButton;
     NumberField& Corner1X;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 #include <cstdint>
 
 #include "core/gbk.h"
@@ -11,7 +12,8 @@
 
 namespace kestrune::testing {
 
-WindowFixture::WindowFixture() : ProgramFolder_(Folder_.Path()) {}
+WindowFixture::WindowFixture()
+    : ProgramFolder_(Folder_.Path()), UserConfigFolder_(Folder_.File("config")) {}
 
 WindowFixture::~WindowFixture() = default;
 
@@ -49,7 +51,7 @@ void ChooseItem(QListWidget& list, int row) {
     list.setCurrentRow(row);
 }
 
-void Click(QPushButton& button) {
+void Click(QAbstractButton& button) {
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
@@ -75,6 +77,11 @@ QImage Painted(Canvas& canvas) {
 
 std::string Utf8(const QString& text) {
     return text.toStdString();
+}
+
+std::string ShownTitle(QWidget& window) {
+    window.winId();  // the desktop's window, which gets the title with the marker
+    return Utf8(window.windowHandle()->title());
 }
 
 }  // namespace kestrune::testing

@@ -1,8 +1,10 @@
 // A main window under test: its own program folder (a temporary folder, where the
-// settings file goes), scripted dialogs, the window's controls by role, and helpers
-// that write real fixture files and deliver events to the controls as the user would.
+// settings file goes) and user configuration folder (inside it), scripted dialogs, the window's
+// controls by role, and helpers that write real fixture files and deliver events to the controls as
+// the user would.
 #pragma once
 
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
@@ -13,6 +15,7 @@
 
 #include "core/files.h"
 #include "core/program_folder.h"
+#include "core/user_config_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/support/scripted_dialogs.h"
 #include "tests/ui/support/window_controls.h"
@@ -52,6 +55,7 @@ public:
 private:
     TempFolder Folder_;
     ScopedProgramFolder ProgramFolder_;
+    ScopedUserConfigFolder UserConfigFolder_;
     DiskFileWriteSteps Disk_;
     std::unique_ptr<MainWindow> Window_;
     std::unique_ptr<WindowControls> Controls_;
@@ -59,7 +63,7 @@ private:
 
 // Events as the user makes them.
 void ChooseItem(QListWidget& list, int row);
-void Click(QPushButton& button);
+void Click(QAbstractButton& button);
 void PressCanvas(Canvas& canvas, int x, int y);
 void MovePointer(Canvas& canvas, int x, int y);
 void PressSpinArrow(NumberField& field, int step);
@@ -69,5 +73,8 @@ QImage Painted(Canvas& canvas);
 
 // A window title, label caption or part text as UTF-8, for comparing with texts.
 std::string Utf8(const QString& text);
+
+// The title as the desktop shows it, with "*" for unsaved changes, as UTF-8.
+std::string ShownTitle(QWidget& window);
 
 }  // namespace kestrune::testing

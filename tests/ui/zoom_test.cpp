@@ -71,7 +71,7 @@ private slots:
                  EditText(controls.SpawnList).c_str());
         QCOMPARE(Utf8(controls.Status.PartText(2)).substr(0, 2), std::string("×"));
         // The title gives the map's size in cells at every zoom.
-        QVERIFY(fixture.Window().windowTitle().endsWith(QStringLiteral("(200:150)")));
+        QVERIFY(ShownTitle(fixture.Window()).ends_with("(200:150)*"));
     }
 
     void aSmallMapLiesInTheFramesCornerAtEveryStep() {

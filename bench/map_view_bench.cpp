@@ -75,16 +75,3 @@ BENCHMARK(BM_RepaintViewAtZoom)
 
 }  // namespace
 }  // namespace kestrune
-
-int main(int argc, char** argv) {
-    // No screen is needed: the window draws into memory.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -61,16 +61,3 @@ BENCHMARK(BM_RecheckListBox)
 
 }  // namespace
 }  // namespace kestrune
-
-int main(int argc, char** argv) {
-    // No screen is needed: the list box is never shown.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    QApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

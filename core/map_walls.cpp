@@ -10,8 +10,9 @@ namespace kestrune {
 
 namespace {
 
-bool HasWallFlag(const char* record, std::size_t flagByte) {
-    return (static_cast<unsigned char>(record[flagByte]) & kWallFlag) != 0;
+// The wall flag of a record's layer as bit 0.
+MapWalls::Word WallBit(const char* record, std::size_t flagByte) {
+    return (static_cast<unsigned char>(record[flagByte]) & kWallFlag) >> 7;
 }
 
 }  // namespace
@@ -46,18 +47,24 @@ bool MapWalls::AllWalls(std::int32_t left, std::int32_t top, std::int32_t right,
 }
 
 MapWalls WallsOfRecords(const MapRecords& records) {
+    // Eight columns at a time, read side by side as the records run column by column,
+    // so that each row's word takes eight bits per write.
     MapWalls walls(records.Width, records.Height);
-    for (std::int32_t x = 0; x < records.Width; ++x) {
-        const MapWalls::Word bit = MapWalls::Word{1} << (x % MapWalls::kWordBits);
+    const std::int32_t width = records.Width;
+    for (std::int32_t x = 0; x < width; x += 8) {
+        const std::int32_t columns = std::min(8, width - x);
+        const MapWalls::Word shift = static_cast<MapWalls::Word>(x % MapWalls::kWordBits);
         for (std::int32_t y = 0; y < records.Height; ++y) {
-            const char* record = records.Cell(x, y);
+            MapWalls::Word back = 0;
+            MapWalls::Word front = 0;
+            for (std::int32_t i = 0; i < columns; ++i) {
+                const char* record = records.Cell(x + i, y);
+                back |= WallBit(record, kBackLayerFlagByte) << i;
+                front |= WallBit(record, kFrontLayerFlagByte) << i;
+            }
             const std::size_t at = walls.WordIndex(x, y);
-            if (HasWallFlag(record, kBackLayerFlagByte)) {
-                walls.Back_[at] |= bit;
-            }
-            if (HasWallFlag(record, kFrontLayerFlagByte)) {
-                walls.Front_[at] |= bit;
-            }
+            walls.Back_[at] |= back << shift;
+            walls.Front_[at] |= front << shift;
         }
     }
     return walls;

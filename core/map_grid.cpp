@@ -41,6 +41,40 @@ void PaintPassableCells(const MapRecords& records, MonoImage& image) {
     }
 }
 
+// The bits of a byte in the other order: the walls keep the first column in the
+// lowest bit, the picture in the highest.
+constexpr std::array<unsigned char, 256> kReversedBytes = [] {
+    std::array<unsigned char, 256> reversed{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        unsigned bits = 0;
+        for (unsigned bit = 0; bit < 8; ++bit) {
+            bits |= ((byte >> bit) & 1u) << (7 - bit);
+        }
+        reversed[byte] = static_cast<unsigned char>(bits);
+    }
+    return reversed;
+}();
+
+// The map's picture from its walls: white where the back layer leaves a cell open,
+// eight cells at a time. Throws std::bad_alloc when there is no memory for it.
+MapGrid GridOfWalls(const MapWalls& walls) {
+    std::optional<MonoImage> picture = CreateImage(walls.Width(), walls.Height());
+    for (std::int32_t y = 0; y < walls.Height(); ++y) {
+        for (std::size_t word = 0; word < walls.RowWords(); ++word) {
+            const MapWalls::Word open = ~walls.BackWord(y, word);
+            for (std::int32_t byte = 0; byte < 8; ++byte) {
+                const auto x = static_cast<std::int32_t>(word) * 64 + byte * 8;
+                if (x >= walls.Width()) {
+                    break;
+                }
+                // Columns past the last one are dropped by the picture.
+                SetEightImagePixels(*picture, x, y, kReversedBytes[(open >> (8 * byte)) & 0xFF]);
+            }
+        }
+    }
+    return MapGrid{walls.Width(), walls.Height(), std::move(*picture)};
+}
+
 bool IsShownSize(const MapHeader& header) {
     return header.Width <= kLargestShownSide && header.Height <= kLargestShownSide;
 }
@@ -70,7 +104,12 @@ std::optional<MapGrid> MapGridFromBytes(std::string_view file) {
     }
 }
 
-MapLoadResult LoadMapGridWithReason(std::string_view path) {
+namespace {
+
+// Finds the map file and checks its header and size, then hands its records to
+// `read`, which fills in the map; a lack of memory is a refusal, never an exception.
+template <class Read>
+MapLoadResult LoadCheckedMap(std::string_view path, Read read) {
     OpenedMapFile file = OpenMapFile(path);
     MapLoadResult result;
     result.Refusal = file.Refusal;
@@ -90,11 +129,30 @@ MapLoadResult LoadMapGridWithReason(std::string_view path) {
             result.Refusal = MapRefusal::Unreadable;
             return result;
         }
-        result.Grid = PaintGrid(*records);
+        read(*records, result);
     } catch (const std::bad_alloc&) {
         result.Refusal = MapRefusal::OutOfMemory;
     }
     return result;
+}
+
+}  // namespace
+
+MapLoadResult LoadMapGridWithReason(std::string_view path) {
+    return LoadCheckedMap(path, [](const MapRecords& records, MapLoadResult& result) {
+        result.Grid = PaintGrid(records);
+    });
+}
+
+MapWithWalls LoadMapWithWalls(std::string_view path) {
+    MapWithWalls map;
+    map.Load = LoadCheckedMap(path, [&map](const MapRecords& records, MapLoadResult& result) {
+        // One pass over the records gives the walls, and the picture comes from them.
+        MapWalls walls = WallsOfRecords(records);
+        result.Grid = GridOfWalls(walls);
+        map.Walls = std::move(walls);
+    });
+    return map;
 }
 
 std::optional<MapGrid> LoadMapGrid(std::string_view path) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "map_file.h"
+#include "map_walls.h"
 #include "mono_image.h"
 
 namespace kestrune {
@@ -43,6 +44,15 @@ std::optional<MapGrid> MapGridFromBytes(std::string_view fileBytes);
 // memory, not copied, so the heap holds the picture and little else. A lack of
 // memory is a refusal, never an exception.
 MapLoadResult LoadMapGridWithReason(std::string_view path);
+
+// A map read once for the view: LoadMapGridWithReason's result and the map's walls
+// (nothing when the map is refused or there is no memory for them), both from one
+// pass over the records.
+struct MapWithWalls {
+    MapLoadResult Load;
+    std::optional<MapWalls> Walls;
+};
+MapWithWalls LoadMapWithWalls(std::string_view path);
 
 // LoadMapGridWithReason's map, for callers that need no reason.
 std::optional<MapGrid> LoadMapGrid(std::string_view path);

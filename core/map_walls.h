@@ -41,6 +41,10 @@ public:
     // 64w + i; cells past the last column are 0.
     using Word = std::uint64_t;
     std::size_t RowWords() const { return RowWords_; }
+    // The cells of row y that the back layer walls.
+    Word BackWord(std::int32_t y, std::size_t word) const {
+        return Back_[static_cast<std::size_t>(y) * RowWords_ + word];
+    }
     // The cells of row y that only the front layer walls.
     Word FrontOnlyWord(std::int32_t y, std::size_t word) const {
         const std::size_t at = static_cast<std::size_t>(y) * RowWords_ + word;
@@ -67,6 +71,9 @@ private:
     std::vector<Word> Back_;
     std::vector<Word> Front_;
 };
+
+// The walls of the records of a map; throws std::bad_alloc when there is no memory.
+MapWalls WallsOfRecords(const MapRecords& records);
 
 // The walls of the map in the given file bytes, or nothing when they are not a map
 // (see FindMapRecords) or there is no memory for the walls.

@@ -251,6 +251,27 @@ TEST_F(LoadMapGridTest, ReadsTheMapInTheFile) {
     ExpectMap(LoadMapGrid(path), 13, 6, blocked);
 }
 
+TEST_F(LoadMapGridTest, ReadsThePictureAndTheWallsInOnePass) {
+    const BlockedCells blocked = [](int x, int y) { return (x * 7 + y * 3) % 5 == 0; };
+    // Widths around the eight- and 64-cell steps in which the walls become the picture.
+    for (const int width : {1, 7, 8, 9, 63, 64, 65, 130}) {
+        SCOPED_TRACE(width);
+        const std::string path =
+            Folder.Write("4.MAP", MapFileBytes(static_cast<std::uint16_t>(width), 5, blocked));
+        const MapWithWalls map = LoadMapWithWalls(path);
+        ExpectMap(map.Load.Grid, width, 5, blocked);
+        ASSERT_TRUE(map.Walls);
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < 5; ++y) {
+                EXPECT_EQ(map.Walls->IsBackWall(x, y), blocked(x, y)) << x << "," << y;
+            }
+        }
+    }
+    const MapWithWalls missing = LoadMapWithWalls(Folder.File("9.MAP"));
+    EXPECT_EQ(missing.Load.Refusal, MapRefusal::FileNotFound);
+    EXPECT_FALSE(missing.Walls);
+}
+
 TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
     EXPECT_FALSE(LoadMapGridWithReason(Folder.File("0.MAP")).Grid);
     EXPECT_FALSE(LoadMapGridWithReason(Folder.Path()).Grid);

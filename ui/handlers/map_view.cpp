@@ -20,8 +20,9 @@ namespace kestrune {
 void MainWindow::OnMapSelected() {
     const std::string item = ItemText(*MapList_);
     const MapEntry entry = ParseMapEntry(item);
-    const MapLoadResult loaded =
-        LoadMapGridWithReason(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
+    // One read of the file gives the picture and the server's walls.
+    MapWithWalls map = LoadMapWithWalls(MapFilePath(EditText(*MapFolderPath_), entry.MapFile));
+    const MapLoadResult& loaded = map.Load;
     if (!loaded.Grid) {
         // No picture of another map under this item's name: the canvas says why, and
         // no click places a spawn until a map is shown.
@@ -33,8 +34,7 @@ void MainWindow::OnMapSelected() {
     const MapGrid& grid = *loaded.Grid;
     MapCanvas_->SetSize(grid.Width, grid.Height);
     MapCanvas_->SetPicture(grid.Picture);
-    const std::optional<MapWalls> walls = LoadMapWalls(loaded.Path);
-    MapCanvas_->SetShadeLayer(walls ? ServerWallsLayer(*walls) : QImage());
+    MapCanvas_->SetShadeLayer(map.Walls ? ServerWallsLayer(*map.Walls) : QImage());
     Session_.ShowMap(item, entry);
     UpdateScrollRanges();
     KeepSmallMapInCorner();

@@ -182,7 +182,7 @@ const QImage& SpawnOverlay::CaptionImage(const SpawnMark& mark) const {
     return Captions_.emplace(text, std::move(caption)).first->second;
 }
 
-QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
+const SpawnOverlay::LineSpawn* SpawnOverlay::SpawnUnder(int x, int y) const {
     const LineSpawn* best = nullptr;
     qint64 bestArea = std::numeric_limits<qint64>::max();
     for (const LineSpawn* spawn : Shown_) {
@@ -196,33 +196,33 @@ QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
             bestArea = area;
         }
     }
-    if (best == nullptr) {
-        return {};
-    }
-    for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
-        if (line.userData() == best) {
+    return best;
+}
+
+QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
+    const LineSpawn* spawn = SpawnUnder(x, y);
+    for (QTextBlock line = List_->begin(); spawn != nullptr && line.isValid(); line = line.next()) {
+        if (line.userData() == spawn) {
             return line;
         }
     }
     return {};
 }
 
-void SpawnOverlay::SetHovered(const QTextBlock& line) {
-    const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
-    if (spawn != Hovered_) {
-        Touch(Hovered_);
-        Touch(spawn);
-        Hovered_ = spawn;
-        emit Changed();
-    }
+void SpawnOverlay::HoverAt(int x, int y) {
+    // The pointer moves often: only the shown spawns are looked at, never the list.
+    Highlight(Hovered_, SpawnUnder(x, y));
 }
 
 void SpawnOverlay::SetCurrent(const QTextBlock& line) {
-    const auto* spawn = line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr;
-    if (spawn != Current_) {
-        Touch(Current_);
+    Highlight(Current_, line.isValid() ? static_cast<const LineSpawn*>(line.userData()) : nullptr);
+}
+
+void SpawnOverlay::Highlight(const LineSpawn*& highlighted, const LineSpawn* spawn) {
+    if (spawn != highlighted) {
+        Touch(highlighted);
         Touch(spawn);
-        Current_ = spawn;
+        highlighted = spawn;
         emit Changed();
     }
 }

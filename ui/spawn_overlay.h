@@ -50,8 +50,9 @@ public:
     // overlap), or an invalid block.
     QTextBlock SpawnAt(int x, int y) const;
 
-    // The shown spawn of this line is drawn highlighted (an invalid block: none).
-    void SetHovered(const QTextBlock& line);
+    // The spawn under the cell, and the spawn of this line (an invalid block: none),
+    // are drawn highlighted.
+    void HoverAt(int x, int y);
     void SetCurrent(const QTextBlock& line);
 
     // The shown map's spawns and their captions, within the visible cells.
@@ -75,6 +76,8 @@ private:
     bool IsPainted(const SpawnMark& mark) const;
     void Forget(const LineSpawn* spawn);
     void Collect();
+    const LineSpawn* SpawnUnder(int x, int y) const;
+    void Highlight(const LineSpawn*& highlighted, const LineSpawn* spawn);
     void Touch(const LineSpawn* spawn);
     void TouchAll();
     const QImage& CaptionImage(const SpawnMark& mark) const;

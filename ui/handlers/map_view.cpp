@@ -76,7 +76,7 @@ void MainWindow::OnHScroll() {
 
 void MainWindow::OnCanvasMouseMove(std::int32_t x, std::int32_t y) {
     PointerLabel_->setText(QtText(NumberToText(x) + " " + NumberToText(y)));
-    Overlay_->SetHovered(Overlay_->SpawnAt(x, y));
+    Overlay_->HoverAt(x, y);
 }
 
 }  // namespace kestrune

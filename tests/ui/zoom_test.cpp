@@ -74,6 +74,39 @@ private slots:
         QVERIFY(ShownTitle(fixture.Window()).ends_with("(200:150)*"));
     }
 
+    void belowOneEachPixelShowsTheFirstCellItCovers_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("cellsPerPixel");
+        QTest::newRow("zoom 1/4") << 0 << 4;
+        QTest::newRow("zoom 1/2") << 1 << 2;
+    }
+
+    void belowOneEachPixelShowsTheFirstCellItCovers() {
+        QFETCH(int, step);
+        QFETCH(int, cellsPerPixel);
+        TwoMapsWindow fixture;
+        // Neighbouring cells differ, and the width is no multiple of 4 or 8.
+        const auto blocked = [](int x, int y) { return (x * 7 + y * 13) % 11 < 4; };
+        fixture.WriteMap("N.MAP", 203, 150, blocked);
+        fixture.Ready();
+        Canvas& canvas = fixture.Controls().MapCanvas;
+        ZoomToStep(canvas, step);
+        QImage painted = Painted(canvas);
+        QCOMPARE(painted.size(), QSize((203 + cellsPerPixel - 1) / cellsPerPixel,
+                                       (150 + cellsPerPixel - 1) / cellsPerPixel));
+        // A repaint of part of the canvas, from a pixel inside it, shows the same.
+        const QRect part(13, 7, 20, 20);
+        painted.fill(Qt::green);
+        canvas.render(&painted, part.topLeft(), QRegion(part));
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) {
+                const bool wall = blocked(x * cellsPerPixel, y * cellsPerPixel);
+                QVERIFY2(painted.pixel(x, y) == (wall ? qRgb(0, 0, 0) : kWhite),
+                         qPrintable(QStringLiteral("pixel %1 %2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void aSmallMapLiesInTheFramesCornerAtEveryStep() {
         for (int step = 0; step < int(std::size(kSteps)); ++step) {
             TwoMapsWindow fixture;

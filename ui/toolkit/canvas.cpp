@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "ui/toolkit/coloured_cells.h"
 #include "ui/toolkit/mark_painting.h"
 
 namespace kestrune {
@@ -121,16 +122,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
         return;
     }
     painter.scale(Zoom_, Zoom_);
-    const QRect pictured = cells & Picture_.rect();
-    if (!pictured.isEmpty()) {
-        // Only the visible cells are turned into colour, however large the map.
-        painter.drawImage(pictured, Picture_.copy(pictured).convertToFormat(QImage::Format_RGB32));
-        if (ShadeShown_ && !ShadeLayer_.isNull()) {
-            painter.setCompositionMode(QPainter::CompositionMode_Darken);
-            painter.drawImage(pictured, ShadeLayer_.copy(pictured).convertToFormat(
-                                            QImage::Format_ARGB32_Premultiplied));
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
+    if (!cells.isEmpty()) {
+        PaintCells(painter, cells);
     }
     for (const QRect& mark : Marks_) {
         PaintRectangle(painter, kMarkPurple, mark.left(), mark.top(), mark.right(), mark.bottom(),
@@ -139,6 +132,17 @@ void Canvas::paintEvent(QPaintEvent* event) {
     if (PaintOverlay_) {
         PaintOverlay_(painter, cells);
     }
+}
+
+void Canvas::PaintCells(QPainter& painter, const QRect& cells) const {
+    // Only the cells in view are turned into colour; below ×1, where a pixel covers
+    // several cells, only the first of them, so the cost follows the pixels in view.
+    const int step = Zoom_ < 1 ? qRound(1 / Zoom_) : 1;
+    const QRect part(QPoint(cells.left() - cells.left() % step, cells.top() - cells.top() % step),
+                     cells.bottomRight());
+    const QImage coloured =
+        ColouredCells(Picture_, ShadeShown_ ? ShadeLayer_ : QImage(), part, step);
+    painter.drawImage(QRectF(part.topLeft(), QSizeF(coloured.size()) * step), coloured);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

@@ -57,10 +57,10 @@ public:
     // One pixel per cell: white passable cells, black blocked ones.
     const QImage& Picture() const { return Picture_; }
 
-    // A layer over the picture, from the top-left corner, that darkens what lies
-    // beneath it channel by channel: where it is opaque, white turns to its colour,
-    // while black and darker marks stay; where it is transparent nothing changes. It
-    // never becomes part of the picture; a null image removes it.
+    // A one-bit layer over the picture, from the top-left corner, that darkens the
+    // cells beneath it channel by channel: where it is opaque, white turns to its
+    // colour while black stays; where it is transparent nothing changes. Marks lie
+    // above it. It never becomes part of the picture; a null image removes it.
     void SetShadeLayer(QImage layer);
     // Shows or hides the shade layer; it is shown until hidden.
     void ShowShadeLayer(bool shown);
@@ -91,6 +91,8 @@ protected:
 
 private:
     void FitToZoom();
+    // The picture's cells, and the shade layer over them when it is shown.
+    void PaintCells(QPainter& painter, const QRect& cells) const;
 
     QSize Cells_;
     QImage Picture_;

@@ -1,0 +1,61 @@
+#include "ui/toolkit/coloured_cells.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kestrune {
+
+namespace {
+
+// Where the bits of a row's cells lie: Format_Mono keeps a byte's first cell in its
+// highest bit, Format_MonoLSB in its lowest.
+struct BitOrder {
+    explicit BitOrder(const QImage& image) : LowFirst(image.format() == QImage::Format_MonoLSB) {}
+    int Bit(const uchar* row, int x) const {
+        return (row[x >> 3] >> (LowFirst ? x & 7 : 7 - (x & 7))) & 1;
+    }
+    bool LowFirst;
+};
+
+QRgb Darkened(QRgb colour, QRgb shade) {
+    if (qAlpha(shade) == 0) {
+        return colour;
+    }
+    return qRgb(std::min(qRed(colour), qRed(shade)), std::min(qGreen(colour), qGreen(shade)),
+                std::min(qBlue(colour), qBlue(shade)));
+}
+
+}  // namespace
+
+QImage ColouredCells(const QImage& picture, const QImage& shade, const QRect& part, int step) {
+    QImage coloured((part.width() + step - 1) / step, (part.height() + step - 1) / step,
+                    QImage::Format_RGB32);
+    if (coloured.isNull()) {
+        return coloured;
+    }
+    // The colour of a cell by its picture bit and its shade bit (as bit 1).
+    const bool shaded = !shade.isNull();
+    std::array<QRgb, 4> colours{};
+    for (int cell = 0; cell < 2; ++cell) {
+        for (int shadeBit = 0; shadeBit < 2; ++shadeBit) {
+            colours[cell | shadeBit << 1] =
+                shaded ? Darkened(picture.color(cell), shade.color(shadeBit)) : picture.color(cell);
+        }
+    }
+    const BitOrder pictureOrder(picture);
+    const BitOrder shadeOrder(shaded ? shade : picture);
+    const int width = coloured.width();
+    for (int row = 0; row < coloured.height(); ++row) {
+        const int y = part.top() + row * step;
+        const uchar* cells = picture.constScanLine(y);
+        const uchar* shades = shaded ? shade.constScanLine(y) : nullptr;
+        auto* pixels = reinterpret_cast<QRgb*>(coloured.scanLine(row));
+        for (int column = 0, x = part.left(); column < width; ++column, x += step) {
+            const int shadeBit = shades ? shadeOrder.Bit(shades, x) : 0;
+            pixels[column] = colours[pictureOrder.Bit(cells, x) | shadeBit << 1];
+        }
+    }
+    return coloured;
+}
+
+}  // namespace kestrune

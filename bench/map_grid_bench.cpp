@@ -101,6 +101,14 @@ void BM_LoadMapGrid(benchmark::State& state) {
     });
 }
 
+// The view's read: the picture and the server's walls from one pass.
+void BM_LoadMapWithWalls(benchmark::State& state) {
+    MeasureRead(state, [](const std::string& path) -> std::optional<std::size_t> {
+        const MapWithWalls map = LoadMapWithWalls(path);
+        return map.Load.Grid ? std::optional(map.Load.Grid->BmpBytes().size()) : std::nullopt;
+    });
+}
+
 // The reader's own work, on file bytes already in memory.
 void BM_MapGridFromBytes(benchmark::State& state) {
     const auto file = ReadWholeFile(MapFile(static_cast<int>(state.range(0))));
@@ -118,6 +126,7 @@ void BM_MapGridFromBytes(benchmark::State& state) {
 
 BENCHMARK(BM_MapReadFloor)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapGrid)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMapWithWalls)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapGridFromBytes)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,34 +13,6 @@ namespace kestrune {
 
 namespace {
 
-// Bit 7 set when the cell of this record can be walked on.
-unsigned PassableBit(const char* record) {
-    return ~static_cast<unsigned>(static_cast<unsigned char>(record[kBackLayerFlagByte])) &
-           kWallFlag;
-}
-
-// Paints the passable cells white, eight columns at a time: the cells of one row in
-// columns x to x + 7 are one byte of the image, so each byte is written once, from
-// the records of eight columns read side by side. The records run column by column.
-void PaintPassableCells(const MapRecords& records, MonoImage& image) {
-    const std::int32_t width = records.Width;
-    for (std::int32_t x = 0; x < width; x += 8) {
-        // Past the last column, the last column stands in: its bits are dropped.
-        std::array<const char*, 8> column{};
-        for (std::int32_t i = 0; i < 8; ++i) {
-            column[i] = records.Cell(std::min(x + i, width - 1), 0);
-        }
-        for (std::int32_t y = 0; y < records.Height; ++y) {
-            const std::size_t offset = static_cast<std::size_t>(y) * records.RecordSize;
-            unsigned white = 0;
-            for (std::size_t i = 0; i < 8; ++i) {
-                white |= PassableBit(column[i] + offset) >> i;
-            }
-            SetEightImagePixels(image, x, y, white);
-        }
-    }
-}
-
 // The bits of a byte in the other order: the walls keep the first column in the
 // lowest bit, the picture in the highest.
 constexpr std::array<unsigned char, 256> kReversedBytes = [] {
@@ -55,36 +27,31 @@ constexpr std::array<unsigned char, 256> kReversedBytes = [] {
     return reversed;
 }();
 
-// The map's picture from its walls: white where the back layer leaves a cell open,
-// eight cells at a time. Throws std::bad_alloc when there is no memory for it.
-MapGrid GridOfWalls(const MapWalls& walls) {
-    std::optional<MonoImage> picture = CreateImage(walls.Width(), walls.Height());
-    for (std::int32_t y = 0; y < walls.Height(); ++y) {
-        for (std::size_t word = 0; word < walls.RowWords(); ++word) {
-            const MapWalls::Word open = ~walls.BackWord(y, word);
-            for (std::int32_t byte = 0; byte < 8; ++byte) {
-                const auto x = static_cast<std::int32_t>(word) * 64 + byte * 8;
-                if (x >= walls.Width()) {
-                    break;
-                }
-                // Columns past the last one are dropped by the picture.
-                SetEightImagePixels(*picture, x, y, kReversedBytes[(open >> (8 * byte)) & 0xFF]);
-            }
-        }
-    }
-    return MapGrid{walls.Width(), walls.Height(), std::move(*picture)};
+// Paints eight cells of a row, white where the back layer leaves them open; these
+// cells are one byte of the picture, so each byte is written once.
+void PaintEightCells(MonoImage& picture, std::int32_t x, std::int32_t y, unsigned backWalls) {
+    // Columns past the last one are dropped by the picture.
+    SetEightImagePixels(picture, x, y, kReversedBytes[~backWalls & 0xFFu]);
 }
 
 bool IsShownSize(const MapHeader& header) {
     return header.Width <= kLargestShownSide && header.Height <= kLargestShownSide;
 }
 
-// The map of the records; throws std::bad_alloc when there is no memory for its
-// picture.
-MapGrid PaintGrid(const MapRecords& records) {
+// Takes no more from the records than the picture.
+constexpr auto kPictureOnly = [](std::int32_t, std::int32_t, unsigned, unsigned) {};
+
+// The map of the records, from one pass over them that also hands each eight cells'
+// walls to `alsoTake` (see ForEachEightCells). Throws std::bad_alloc when there is no
+// memory for its picture.
+template <class AlsoTake>
+MapGrid PaintGrid(const MapRecords& records, AlsoTake alsoTake) {
     // A map's sides are from 1 to 65535, which the image takes.
     std::optional<MonoImage> picture = CreateImage(records.Width, records.Height);
-    PaintPassableCells(records, *picture);
+    ForEachEightCells(records, [&](std::int32_t x, std::int32_t y, unsigned back, unsigned front) {
+        PaintEightCells(*picture, x, y, back);
+        alsoTake(x, y, back, front);
+    });
     return MapGrid{records.Width, records.Height, std::move(*picture)};
 }
 
@@ -98,7 +65,7 @@ std::optional<MapGrid> MapGridFromBytes(std::string_view file) {
         return std::nullopt;
     }
     try {
-        return PaintGrid(*records);
+        return PaintGrid(*records, kPictureOnly);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
@@ -140,16 +107,19 @@ MapLoadResult LoadCheckedMap(std::string_view path, Read read) {
 
 MapLoadResult LoadMapGridWithReason(std::string_view path) {
     return LoadCheckedMap(path, [](const MapRecords& records, MapLoadResult& result) {
-        result.Grid = PaintGrid(records);
+        result.Grid = PaintGrid(records, kPictureOnly);
     });
 }
 
 MapWithWalls LoadMapWithWalls(std::string_view path) {
     MapWithWalls map;
     map.Load = LoadCheckedMap(path, [&map](const MapRecords& records, MapLoadResult& result) {
-        // One pass over the records gives the walls, and the picture comes from them.
-        MapWalls walls = WallsOfRecords(records);
-        result.Grid = GridOfWalls(walls);
+        // One pass over the records gives the picture and the walls.
+        MapWalls walls(records.Width, records.Height);
+        result.Grid = PaintGrid(
+            records, [&walls](std::int32_t x, std::int32_t y, unsigned back, unsigned front) {
+                walls.SetEightCells(x, y, back, front);
+            });
         map.Walls = std::move(walls);
     });
     return map;

@@ -3,6 +3,7 @@
 // 12 bytes of a record mean the same in every kind.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -52,6 +53,34 @@ struct MapRecords : MapHeader {
         return Bytes.data() + index * RecordSize;
     }
 };
+
+// Reads the wall flags of every record once and hands them on eight cells at a time:
+// visit(x, y, back, front) gets the back-layer and front-layer walls of the cells in
+// columns x to x + 7 of row y, column x in bit 0, and no bits past the last column.
+// As the records run column by column, eight columns are read side by side.
+template <class Visit>
+void ForEachEightCells(const MapRecords& records, Visit visit) {
+    const std::int32_t width = records.Width;
+    for (std::int32_t x = 0; x < width; x += 8) {
+        // Past the last column, the last column stands in, and its bits are dropped.
+        const unsigned char* column[8];
+        for (std::int32_t i = 0; i < 8; ++i) {
+            column[i] =
+                reinterpret_cast<const unsigned char*>(records.Cell(std::min(x + i, width - 1), 0));
+        }
+        const unsigned inside = 0xFFu >> (8 - std::min(width - x, 8));
+        for (std::int32_t y = 0; y < records.Height; ++y) {
+            const std::size_t offset = static_cast<std::size_t>(y) * records.RecordSize;
+            unsigned back = 0;
+            unsigned front = 0;
+            for (unsigned i = 0; i < 8; ++i) {
+                back |= (column[i][offset + kBackLayerFlagByte] & kWallFlag) >> (7 - i);
+                front |= (column[i][offset + kFrontLayerFlagByte] & kWallFlag) >> (7 - i);
+            }
+            visit(x, y, back & inside, front & inside);
+        }
+    }
+}
 
 // The records of a map file: nothing unless it starts with a header (see
 // ReadMapHeader) and a record of its kind follows for every cell. Bytes after the

@@ -8,15 +8,6 @@
 
 namespace kestrune {
 
-namespace {
-
-// The wall flag of a record's layer as bit 0.
-MapWalls::Word WallBit(const char* record, std::size_t flagByte) {
-    return (static_cast<unsigned char>(record[flagByte]) & kWallFlag) >> 7;
-}
-
-}  // namespace
-
 MapWalls::MapWalls(std::int32_t width, std::int32_t height)
     : Width_(width),
       Height_(height),
@@ -47,26 +38,11 @@ bool MapWalls::AllWalls(std::int32_t left, std::int32_t top, std::int32_t right,
 }
 
 MapWalls WallsOfRecords(const MapRecords& records) {
-    // Eight columns at a time, read side by side as the records run column by column,
-    // so that each row's word takes eight bits per write.
     MapWalls walls(records.Width, records.Height);
-    const std::int32_t width = records.Width;
-    for (std::int32_t x = 0; x < width; x += 8) {
-        const std::int32_t columns = std::min(8, width - x);
-        const MapWalls::Word shift = static_cast<MapWalls::Word>(x % MapWalls::kWordBits);
-        for (std::int32_t y = 0; y < records.Height; ++y) {
-            MapWalls::Word back = 0;
-            MapWalls::Word front = 0;
-            for (std::int32_t i = 0; i < columns; ++i) {
-                const char* record = records.Cell(x + i, y);
-                back |= WallBit(record, kBackLayerFlagByte) << i;
-                front |= WallBit(record, kFrontLayerFlagByte) << i;
-            }
-            const std::size_t at = walls.WordIndex(x, y);
-            walls.Back_[at] |= back << shift;
-            walls.Front_[at] |= front << shift;
-        }
-    }
+    ForEachEightCells(records,
+                      [&walls](std::int32_t x, std::int32_t y, unsigned back, unsigned front) {
+                          walls.SetEightCells(x, y, back, front);
+                      });
     return walls;
 }
 

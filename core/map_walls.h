@@ -3,6 +3,7 @@
 // one bit per cell and layer.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,21 @@ struct MapRecords;
 
 class MapWalls {
 public:
+    // Every cell open; throws std::bad_alloc when there is no memory for them.
+    MapWalls(std::int32_t width, std::int32_t height);
+
+    // Sets the walls of the cells in columns x to x + 7 of row y, x a multiple of 8:
+    // the bits of `back` and `front`, column x in bit 0.
+    void SetEightCells(std::int32_t x, std::int32_t y, unsigned back, unsigned front) {
+        // These cells are one byte of a row's words, which is stored alone: a plain
+        // store, where changing the word would first have to load it.
+        static_assert(std::endian::native == std::endian::little);
+        const std::size_t at = static_cast<std::size_t>(y) * RowWords_ * sizeof(Word) +
+                               static_cast<std::size_t>(x / 8);
+        reinterpret_cast<unsigned char*>(Back_.data())[at] = static_cast<unsigned char>(back);
+        reinterpret_cast<unsigned char*>(Front_.data())[at] = static_cast<unsigned char>(front);
+    }
+
     std::int32_t Width() const { return Width_; }
     std::int32_t Height() const { return Height_; }
 
@@ -52,9 +68,6 @@ public:
     }
 
 private:
-    friend MapWalls WallsOfRecords(const MapRecords& records);
-    MapWalls(std::int32_t width, std::int32_t height);
-
     static constexpr std::int32_t kWordBits = 64;
 
     // Rows of the map, each starting at a word of its own.

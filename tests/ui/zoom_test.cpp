@@ -74,14 +74,15 @@ private slots:
         QVERIFY(ShownTitle(fixture.Window()).ends_with("(200:150)*"));
     }
 
-    void belowOneEachPixelShowsTheFirstCellItCovers_data() {
+    void upToOneEachPixelShowsTheFirstCellItCovers_data() {
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("cellsPerPixel");
         QTest::newRow("zoom 1/4") << 0 << 4;
         QTest::newRow("zoom 1/2") << 1 << 2;
+        QTest::newRow("zoom 1") << kUnzoomed << 1;
     }
 
-    void belowOneEachPixelShowsTheFirstCellItCovers() {
+    void upToOneEachPixelShowsTheFirstCellItCovers() {
         QFETCH(int, step);
         QFETCH(int, cellsPerPixel);
         TwoMapsWindow fixture;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <vector>
 
 namespace kestrune {
 
@@ -44,15 +46,34 @@ QImage ColouredCells(const QImage& picture, const QImage& shade, const QRect& pa
     }
     const BitOrder pictureOrder(picture);
     const BitOrder shadeOrder(shaded ? shade : picture);
+    // With one pixel per cell, the eight cells of a picture byte without shade are
+    // copied from a table of every byte's eight colours.
+    std::vector<std::array<QRgb, 8>> eights(step == 1 ? 256 : 0);
+    for (std::size_t byte = 0; byte < eights.size(); ++byte) {
+        const uchar bits = static_cast<uchar>(byte);
+        for (int x = 0; x < 8; ++x) {
+            eights[byte][static_cast<std::size_t>(x)] = colours[pictureOrder.Bit(&bits, x)];
+        }
+    }
     const int width = coloured.width();
     for (int row = 0; row < coloured.height(); ++row) {
         const int y = part.top() + row * step;
         const uchar* cells = picture.constScanLine(y);
         const uchar* shades = shaded ? shade.constScanLine(y) : nullptr;
         auto* pixels = reinterpret_cast<QRgb*>(coloured.scanLine(row));
-        for (int column = 0, x = part.left(); column < width; ++column, x += step) {
+        for (int column = 0, x = part.left(); column < width;) {
+            const int byte = x >> 3;
+            if (step == 1 && x % 8 == 0 && column + 8 <= width && (!shades || shades[byte] == 0)) {
+                std::memcpy(pixels + column, eights[static_cast<std::size_t>(cells[byte])].data(),
+                            sizeof(eights[0]));
+                column += 8;
+                x += 8;
+                continue;
+            }
             const int shadeBit = shades ? shadeOrder.Bit(shades, x) : 0;
             pixels[column] = colours[pictureOrder.Bit(cells, x) | shadeBit << 1];
+            ++column;
+            x += step;
         }
     }
     return coloured;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -54,6 +56,19 @@ struct MapRecords : MapHeader {
     }
 };
 
+// The two wall flags of a record in the first eight bytes that every record kind
+// has, read at once as a little-endian number: the back layer's in bit kBackFlagBit,
+// the front layer's 32 bits higher, every other bit clear.
+inline constexpr unsigned kBackFlagBit = kBackLayerFlagByte * 8 + 7;
+static_assert(kFrontLayerFlagByte * 8 + 7 == kBackFlagBit + 32);
+inline std::uint64_t RecordFlagBits(const unsigned char* record) {
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, record, sizeof bytes);
+    return bytes & (std::uint64_t{kWallFlag} << (kBackLayerFlagByte * 8) |
+                    std::uint64_t{kWallFlag} << (kFrontLayerFlagByte * 8));
+}
+
 // Reads the wall flags of every record once and hands them on eight cells at a time:
 // visit(x, y, back, front) gets the back-layer and front-layer walls of the cells in
 // columns x to x + 7 of row y, column x in bit 0, and no bits past the last column.
@@ -71,13 +86,14 @@ void ForEachEightCells(const MapRecords& records, Visit visit) {
         const unsigned inside = 0xFFu >> (8 - std::min(width - x, 8));
         for (std::int32_t y = 0; y < records.Height; ++y) {
             const std::size_t offset = static_cast<std::size_t>(y) * records.RecordSize;
-            unsigned back = 0;
-            unsigned front = 0;
+            // Both layers at once: the back-layer flags gather in bits 0 to 7, the
+            // front-layer flags, 32 bits above theirs in a record, in bits 32 to 39.
+            std::uint64_t flags = 0;
             for (unsigned i = 0; i < 8; ++i) {
-                back |= (column[i][offset + kBackLayerFlagByte] & kWallFlag) >> (7 - i);
-                front |= (column[i][offset + kFrontLayerFlagByte] & kWallFlag) >> (7 - i);
+                flags |= RecordFlagBits(column[i] + offset) >> (kBackFlagBit - i);
             }
-            visit(x, y, back & inside, front & inside);
+            visit(x, y, static_cast<unsigned>(flags) & inside,
+                  static_cast<unsigned>(flags >> 32) & inside);
         }
     }
 }

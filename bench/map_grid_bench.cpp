@@ -1,15 +1,11 @@
-// Reading a map against the floor that no reader can go below: mapping the file into
-// memory, populated, and reading each record's flag byte once. Square maps of random
+// Reading a map, alone and with its walls as the view reads it, against the floor
+// that no reader can go below (see map_read_floor.h). Square maps of random
 // passability; each benchmark also reports the heap memory that one read takes.
 //
-// The machine is shared: compare the two side by side, in turn, best of many rounds:
+// The machine is shared: compare them side by side, in turn, best of many rounds:
 //   map_grid_bench --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true
 //                  --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -17,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "bench/map_read_floor.h"
 #include "core/files.h"
 #include "core/map_grid.h"
 #include "tests/support/temp_folder.h"
@@ -39,30 +36,6 @@ const std::string& MapFile(int side) {
             tools::MapFileBytes(length, length, [&](int, int) { return random() % 2 == 0; }));
     }
     return path;
-}
-
-// The floor: the file mapped, populated, and the flag byte of each 12-byte record
-// read once. Gives the number of records whose flag has the wall bit, or nothing
-// when the file cannot be mapped.
-std::optional<std::size_t> ReadFlagBytes(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY);
-    struct stat status {};
-    if (file < 0 || ::fstat(file, &status) != 0) {
-        return std::nullopt;
-    }
-    const auto size = static_cast<std::size_t>(status.st_size);
-    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
-    ::close(file);
-    if (mapping == MAP_FAILED) {
-        return std::nullopt;
-    }
-    const auto* bytes = static_cast<const unsigned char*>(mapping);
-    std::size_t walls = 0;
-    for (std::size_t at = tools::kMapHeaderSize + 1; at < size; at += tools::kMapCellSize) {
-        walls += bytes[at] >> 7;
-    }
-    ::munmap(mapping, size);
-    return walls;
 }
 
 // Times `read` on the map file of the benchmark's side length, after one checked

@@ -1,6 +1,12 @@
-// The map view: choosing a map until its view is painted, and repainting the whole
-// frame at every zoom. Only the part of the map in the frame may cost anything, so
-// the repaint must cost the same for a small and a large map.
+// The map view: choosing a map until its view is painted, beside the floor of
+// reading that map (see map_read_floor.h), and repainting the whole frame at every
+// zoom. Only the part of the map in the frame may cost anything, so the repaint must
+// cost the same for a small and a large map.
+//
+// The machine is shared: compare choosing and the floor in turn, best of many rounds:
+//   map_view_bench --benchmark_filter='Floor|Choose' --benchmark_repetitions=15
+//                  --benchmark_enable_random_interleaving=true
+//                  --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/map_read_floor.h"
 #include "core/files.h"
 #include "tests/ui/support/window_fixture.h"
 
@@ -17,8 +24,9 @@ namespace {
 
 // A window whose map list holds one map of side × side cells, trees scattered over it.
 struct MapView : testing::WindowFixture {
-    explicit MapView(int side) {
-        WriteMap("0.MAP", side, side, [](int x, int y) { return (x * 7 + y * 13) % 31 == 0; });
+    explicit MapView(int side)
+        : MapPath(WriteMap("0.MAP", side, side,
+                           [](int x, int y) { return (x * 7 + y * 13) % 31 == 0; })) {
         WriteSettings(WriteGbkFile("MapInfo.txt", "[0 比奇省]\r\n"),
                       WriteGbkFile("Monster.txt", "鸡;1\r\n"),
                       Folder().Path() + std::string(1, kPathSeparator));
@@ -31,6 +39,8 @@ struct MapView : testing::WindowFixture {
         const QRect shown = QRect(-canvas.pos(), frame.size()) & canvas.rect();
         canvas.render(&frame, QPoint(), QRegion(shown));
     }
+
+    std::string MapPath;
 };
 
 void ZoomTo(Canvas& canvas, int notchesFromOne) {
@@ -57,6 +67,18 @@ void BM_ChooseMapToPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChooseMapToPainted)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_MapReadFloor(benchmark::State& state) {
+    const MapView view(static_cast<int>(state.range(0)));
+    if (!ReadFlagBytes(view.MapPath)) {
+        state.SkipWithError("the map file could not be mapped");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadFlagBytes(view.MapPath));
+    }
+}
+BENCHMARK(BM_MapReadFloor)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // Arguments: the map's side in cells, and the zoom step from ×1 (-2 is ×1/4, 7 is ×16).
 void BM_RepaintViewAtZoom(benchmark::State& state) {

@@ -230,9 +230,9 @@ void MainWindow::WireEvents() {
             [this](int x, int y) { OnCanvasMouseMove(x, y); });
     connect(MapCanvas_, &Canvas::RightButtonPressed, this, &MainWindow::OnCanvasRightButton);
     connect(MapCanvas_, &Canvas::ShiftDragged, this, &MainWindow::OnSpawnDragged);
-    connect(MapCanvas_, &Canvas::WheelTurned, this, [this](QPoint delta, int keys, QPoint pixel) {
-        OnCanvasWheel(delta, Qt::KeyboardModifiers(keys), pixel);
-    });
+    // The wheel over the canvas, and over the frame where a small map leaves it empty.
+    MapCanvas_->installEventFilter(this);
+    Viewport_->installEventFilter(this);
     connect(MapCanvas_, &Canvas::MiddleDragged, this, &MainWindow::OnCanvasMiddleDrag);
     const auto shortcut = [this](QKeySequence keys, auto act) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, act);

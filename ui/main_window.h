@@ -51,6 +51,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Every title ends with Qt's placeholder for the unsaved-changes marker (spawn_file.cpp).
     void changeEvent(QEvent* event) override;
+    // The wheel anywhere over the map frame, the canvas included (zoom_and_pan.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMapView();
@@ -77,7 +79,7 @@ private:
     void ZoomTo(int step, QPoint inFrame);
     void KeepSmallMapInCorner();
     void ShowZoom();
-    void OnCanvasWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint pixel);
+    void OnFrameWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint inFrame);
     void OnCanvasMiddleDrag(int dx, int dy);
 
     // The list filters (list_filters.cpp).

@@ -122,6 +122,20 @@ private slots:
         }
     }
 
+    void ctrlWheelZoomsAlsoWhereASmallMapLeavesTheFrameEmpty() {
+        TwoMapsWindow fixture;
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        ZoomToStep(controls.MapCanvas, 0);  // 200 × 150 cells take 50 × 38 pixels
+        const QPoint empty(300, 300);
+        QVERIFY(!controls.MapCanvas.geometry().contains(empty));
+        const QPointF at(empty);
+        QWheelEvent wheel(at, controls.Viewport.mapToGlobal(at), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&controls.Viewport, &wheel);
+        QCOMPARE(controls.MapCanvas.Zoom(), 0.5);
+    }
+
     void theCellUnderThePointerStaysWhenZooming() {
         TwoMapsWindow fixture;
         fixture.WriteMap("N.MAP", 1000, 900);

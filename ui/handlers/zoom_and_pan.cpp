@@ -1,5 +1,6 @@
 // Zooming the map view in steps and panning it with the wheel and the middle button.
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -86,7 +87,18 @@ void MainWindow::KeepSmallMapInCorner() {
     MapCanvas_->move(at);
 }
 
-void MainWindow::OnCanvasWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint pixel) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched != Viewport_ && watched != MapCanvas_) || event->type() != QEvent::Wheel) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint inFrame =
+        static_cast<QWidget*>(watched)->mapTo(Viewport_, wheel->position().toPoint());
+    OnFrameWheel(wheel->angleDelta(), wheel->modifiers(), inFrame);
+    return true;
+}
+
+void MainWindow::OnFrameWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint inFrame) {
     const QPoint turned = angleDelta / kWheelNotch;
     // Some systems turn Shift + wheel into a sideways wheel themselves.
     const int notches = turned.y() != 0 ? turned.y() : turned.x();
@@ -94,7 +106,7 @@ void MainWindow::OnCanvasWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QP
         return;
     }
     if (keys.testFlag(Qt::ControlModifier)) {
-        ZoomTo(ZoomStep_ + notches, MapCanvas_->pos() + pixel);
+        ZoomTo(ZoomStep_ + notches, inFrame);
     } else if (keys.testFlag(Qt::ShiftModifier) || turned.y() == 0) {
         ScrollBy(*HorizontalScroll_, notches);
     } else {

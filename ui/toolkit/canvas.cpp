@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -180,12 +179,6 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
     }
     const QPoint cell = CellAt(event->position());
     emit PointerMoved(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
-}
-
-void Canvas::wheelEvent(QWheelEvent* event) {
-    emit WheelTurned(event->angleDelta(), static_cast<int>(event->modifiers()),
-                     event->position().toPoint());
-    event->accept();
 }
 
 }  // namespace kestrune

@@ -77,8 +77,6 @@ signals:
     void RightButtonPressed(int x, int y, QPoint globalPosition);
     // The left button went down on one cell and up on another with Shift held.
     void ShiftDragged(int fromX, int fromY, int toX, int toY);
-    // The wheel turned over the canvas, at `pixel` in the canvas's own pixels.
-    void WheelTurned(QPoint angleDelta, int keys, QPoint pixel);
     // The pointer moved by this many pixels with the middle button held.
     void MiddleDragged(int dx, int dy);
 
@@ -87,7 +85,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void FitToZoom();

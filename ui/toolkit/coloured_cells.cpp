@@ -19,6 +19,8 @@ struct BitOrder {
     bool LowFirst;
 };
 
+// The colour under a shade: unchanged where the shade is transparent, else the darker
+// of the two in each channel.
 QRgb Darkened(QRgb colour, QRgb shade) {
     if (qAlpha(shade) == 0) {
         return colour;

@@ -52,6 +52,11 @@ private:
 
     // Unmaps or frees the bytes of the last View.
     void Release();
+    // The system's part: maps the file's first `length` bytes, more than none, and
+    // reads them in, giving where they start, or nothing when mapping fails; and
+    // unmaps the mapped bytes.
+    void* Map(std::size_t length) const;
+    void Unmap() const;
 
     Handle Handle_;
     std::uint64_t Size_;

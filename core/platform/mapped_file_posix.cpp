@@ -63,38 +63,16 @@ std::optional<std::size_t> MappedFile::ReadStart(std::span<char> buffer) const {
     return ReadFromStart(Descriptor(Handle_), buffer);
 }
 
-std::optional<std::string_view> MappedFile::View(std::size_t length) {
-    Release();
-    if (length > Size_) {
-        length = static_cast<std::size_t>(Size_);
-    }
-    if (length == 0) {
-        return std::string_view();
-    }
+void* MappedFile::Map(std::size_t length) const {
     // MAP_POPULATE reads the pages in and maps them now, instead of one page fault
     // at a time while the bytes are read.
     void* mapping =
         ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, Descriptor(Handle_), 0);
-    if (mapping != MAP_FAILED) {
-        Mapping_ = mapping;
-        MappedLength_ = length;
-        return std::string_view(static_cast<const char*>(mapping), length);
-    }
-    Copy_ = std::make_unique_for_overwrite<char[]>(length);
-    if (ReadFromStart(Descriptor(Handle_), {Copy_.get(), length}) != length) {
-        Copy_.reset();
-        return std::nullopt;
-    }
-    return std::string_view(Copy_.get(), length);
+    return mapping != MAP_FAILED ? mapping : nullptr;
 }
 
-void MappedFile::Release() {
-    if (Mapping_ != nullptr) {
-        ::munmap(Mapping_, MappedLength_);
-        Mapping_ = nullptr;
-        MappedLength_ = 0;
-    }
-    Copy_.reset();
+void MappedFile::Unmap() const {
+    ::munmap(Mapping_, MappedLength_);
 }
 
 }  // namespace kestrune::platform

@@ -68,46 +68,26 @@ std::optional<std::size_t> MappedFile::ReadStart(std::span<char> buffer) const {
     return ReadFromStart(FileHandle(Handle_), buffer);
 }
 
-std::optional<std::string_view> MappedFile::View(std::size_t length) {
-    Release();
-    if (length > Size_) {
-        length = static_cast<std::size_t>(Size_);
-    }
-    if (length == 0) {
-        return std::string_view();
-    }
+void* MappedFile::Map(std::size_t length) const {
     // The view keeps the mapping object alive, so its handle is closed at once.
     const HANDLE section =
         ::CreateFileMappingW(FileHandle(Handle_), nullptr, PAGE_READONLY, 0, 0, nullptr);
-    void* mapping =
-        section != nullptr ? ::MapViewOfFile(section, FILE_MAP_READ, 0, 0, length) : nullptr;
-    if (section != nullptr) {
-        ::CloseHandle(section);
+    if (section == nullptr) {
+        return nullptr;
     }
+    void* mapping = ::MapViewOfFile(section, FILE_MAP_READ, 0, 0, length);
+    ::CloseHandle(section);
     if (mapping != nullptr) {
-        Mapping_ = mapping;
-        MappedLength_ = length;
         // Reads the pages in now, in large requests, instead of one page fault at a
         // time; only a hint, so a failure changes nothing.
         WIN32_MEMORY_RANGE_ENTRY range{mapping, length};
         ::PrefetchVirtualMemory(::GetCurrentProcess(), 1, &range, 0);
-        return std::string_view(static_cast<const char*>(mapping), length);
     }
-    Copy_ = std::make_unique_for_overwrite<char[]>(length);
-    if (ReadFromStart(FileHandle(Handle_), {Copy_.get(), length}) != length) {
-        Copy_.reset();
-        return std::nullopt;
-    }
-    return std::string_view(Copy_.get(), length);
+    return mapping;
 }
 
-void MappedFile::Release() {
-    if (Mapping_ != nullptr) {
-        ::UnmapViewOfFile(Mapping_);
-        Mapping_ = nullptr;
-        MappedLength_ = 0;
-    }
-    Copy_.reset();
+void MappedFile::Unmap() const {
+    ::UnmapViewOfFile(Mapping_);
 }
 
 }  // namespace kestrune::platform

@@ -92,12 +92,8 @@ bool ReadServerData(const CommandArguments& arguments, ServerData& server, std::
 
 int RunCheck(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     const CommandArguments parsed = ParseArguments(arguments, kOptions);
-    if (!parsed.Error.empty()) {
-        return ArgumentsWrong(kCommand, parsed.Error, err);
-    }
-    if (parsed.Help) {
-        out << kHelp;
-        return kExitOk;
+    if (const auto status = HelpOrWrongArguments(kCommand, kHelp, parsed, out, err)) {
+        return *status;
     }
     if (parsed.Operands.empty()) {
         return ArgumentsWrong(kCommand, "no spawn file given", err);

@@ -29,6 +29,19 @@ int ArgumentsWrong(std::string_view command, std::string_view why, std::ostream&
     return kExitBadInput;
 }
 
+std::optional<int> HelpOrWrongArguments(std::string_view command, std::string_view help,
+                                        const CommandArguments& parsed, std::ostream& out,
+                                        std::ostream& err) {
+    if (!parsed.Error.empty()) {
+        return ArgumentsWrong(command, parsed.Error, err);
+    }
+    if (parsed.Help) {
+        out << help;
+        return kExitOk;
+    }
+    return std::nullopt;
+}
+
 int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     if (arguments.empty()) {
         return ArgumentsWrong("", "no command given", err);

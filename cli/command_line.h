@@ -2,9 +2,13 @@
 // window and no display.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
 
 namespace kestrune::cli {
 
@@ -23,5 +27,12 @@ int RunRender(std::span<const std::string> arguments, std::ostream& out, std::os
 // Says why the arguments of `command` are wrong and where to find help; gives
 // kExitBadInput.
 int ArgumentsWrong(std::string_view command, std::string_view why, std::ostream& err);
+
+// What a command does before its own work: the exit status when its arguments are
+// wrong (said on `err`) or ask for help (`help` printed to `out`), or nothing when
+// the command goes on.
+std::optional<int> HelpOrWrongArguments(std::string_view command, std::string_view help,
+                                        const CommandArguments& parsed, std::ostream& out,
+                                        std::ostream& err);
 
 }  // namespace kestrune::cli

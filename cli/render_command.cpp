@@ -39,12 +39,8 @@ constexpr KnownOption kOptions[] = {{"zoom", true}, {"server-walls", false}};
 
 int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     const CommandArguments parsed = ParseArguments(arguments, kOptions);
-    if (!parsed.Error.empty()) {
-        return ArgumentsWrong(kCommand, parsed.Error, err);
-    }
-    if (parsed.Help) {
-        out << kHelp;
-        return kExitOk;
+    if (const auto status = HelpOrWrongArguments(kCommand, kHelp, parsed, out, err)) {
+        return *status;
     }
     if (parsed.Operands.size() != 2) {
         return ArgumentsWrong(kCommand, "a map file and an output file are needed", err);

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "core/files.h"
-#include "core/user_config_folder.h"
+#include "core/files/user_config_folder.h"
+#include "core/files/write_steps.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/qt_dialogs.h"
 #include "ui/toolkit/qt_text.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/checker.h"
-#include "core/files.h"
-#include "core/spawn_lines.h"
+#include "core/files/paths.h"
+#include "core/spawns/checker.h"
+#include "core/spawns/spawn_lines.h"
+#include "core/text/lines.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "bench/map_read_floor.h"
-#include "core/files.h"
-#include "core/map_grid.h"
+#include "core/files/file_reading.h"
+#include "core/map/map_grid.h"
 #include "tests/support/temp_folder.h"
 #include "tools/allocation_meter.h"
 #include "tools/map_file_writer.h"

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "bench/map_read_floor.h"
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/ui/support/window_fixture.h"
 
 namespace kestrune {

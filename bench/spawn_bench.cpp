@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/toolkit/edit_box.h"
 

@@ -6,8 +6,9 @@
 
 #include <string>
 
-#include "core/files.h"
-#include "core/spawn_file.h"
+#include "core/files/file_reading.h"
+#include "core/files/whole_file_write.h"
+#include "core/spawns/spawn_file.h"
 #include "tests/support/server_spawn_list.h"
 #include "tests/support/temp_folder.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"
 #include "ui/spawn_list_check.h"

@@ -5,10 +5,10 @@
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
-#include "core/checker.h"
-#include "core/files.h"
-#include "core/lists.h"
-#include "core/settings.h"
+#include "core/config/settings.h"
+#include "core/files/paths.h"
+#include "core/server/lists.h"
+#include "core/spawns/checker.h"
 
 namespace kestrune::cli {
 

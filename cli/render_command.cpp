@@ -5,9 +5,9 @@
 #include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "cli/map_picture.h"
-#include "core/map_file.h"
-#include "core/map_walls.h"
-#include "core/spawn_lines.h"
+#include "core/map/map_file.h"
+#include "core/map/map_walls.h"
+#include "core/spawns/spawn_lines.h"
 
 namespace kestrune::cli {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/gbk.h"
+#include "core/text/gbk.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

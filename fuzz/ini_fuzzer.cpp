@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/files.h"
-#include "core/gbk.h"
-#include "core/ini.h"
+#include "core/config/ini.h"
+#include "core/text/gbk.h"
+#include "core/text/lines.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/control_characters.h"
-#include "core/files.h"
-#include "core/gbk.h"
-#include "core/lists.h"
+#include "core/server/lists.h"
+#include "core/text/control_characters.h"
+#include "core/text/gbk.h"
+#include "core/text/lines.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

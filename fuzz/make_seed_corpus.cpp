@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gbk.h"
+#include "core/text/gbk.h"
 #include "tools/map_file_writer.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/gbk.h"
-#include "core/lists.h"
-#include "core/map_entry.h"
+#include "core/server/lists.h"
+#include "core/server/map_entry.h"
+#include "core/text/gbk.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/map_grid.h"
-#include "core/map_walls.h"
+#include "core/map/map_grid.h"
+#include "core/map/map_walls.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

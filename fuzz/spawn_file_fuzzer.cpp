@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/spawn_file.h"
+#include "core/spawns/spawn_file.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/files.h"
-#include "core/gbk.h"
+#include "core/files/paths.h"
+#include "core/files/whole_file_write.h"
+#include "core/text/gbk.h"
 #include "tools/map_file_writer.h"
 
 namespace {

@@ -12,9 +12,10 @@
 #include <cstdio>
 #include <string>
 
-#include "core/files.h"
-#include "core/program_folder.h"
-#include "core/settings.h"
+#include "core/config/settings.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
+#include "core/files/write_steps.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/qt_dialogs.h"

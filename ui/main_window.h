@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/editing_session.h"
-#include "core/files.h"
-#include "core/spawn_file.h"
+#include "core/files/write_steps.h"
+#include "core/spawns/editing_session.h"
+#include "core/spawns/spawn_file.h"
 #include "ui/spawn_list_check.h"
 #include "ui/spawn_overlay.h"
 #include "ui/toolkit/canvas.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/checker.h"
+#include "core/spawns/checker.h"
 
 namespace kestrune {
 

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "core/map_walls.h"
+#include "core/map/map_walls.h"
 
 namespace kestrune {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "ui/problem_texts.h"
 #include "ui/toolkit/qt_text.h"
 

@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/checker.h"
-#include "core/server_data.h"
+#include "core/server/server_data.h"
+#include "core/spawns/checker.h"
 
 namespace kestrune {
 

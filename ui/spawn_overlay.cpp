@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/numbers.h"
+#include "core/text/numbers.h"
 #include "ui/toolkit/mark_painting.h"
 #include "ui/toolkit/qt_text.h"
 

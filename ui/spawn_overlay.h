@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/spawn_marks.h"
+#include "core/spawns/spawn_marks.h"
 
 namespace kestrune {
 

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
-#include "core/gbk.h"
-#include "core/map_grid.h"
-#include "core/program_folder.h"
-#include "core/settings.h"
+#include "core/config/settings.h"
+#include "core/files/file_reading.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
+#include "core/map/map_grid.h"
+#include "core/text/gbk.h"
 #include "tests/support/gbk_file.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"

@@ -1,4 +1,4 @@
-#include "core/checker.h"
+#include "core/spawns/checker.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
-#include "core/gbk.h"
+#include "core/files/paths.h"
+#include "core/text/gbk.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"
 

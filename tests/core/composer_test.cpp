@@ -1,4 +1,4 @@
-#include "core/composer.h"
+#include "core/spawns/composer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/control_characters.h"
+#include "core/text/control_characters.h"
 
 #include <gtest/gtest.h>
 
-#include "core/lists.h"
+#include "core/server/lists.h"
 
 namespace kestrune {
 namespace {

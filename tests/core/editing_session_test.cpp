@@ -1,4 +1,4 @@
-#include "core/editing_session.h"
+#include "core/spawns/editing_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
-#include "core/files.h"
+#include "core/files/file_reading.h"
+#include "core/files/paths.h"
+#include "core/files/whole_file_write.h"
+#include "core/text/lines.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +12,9 @@
 #include <iterator>
 #include <optional>
 
-#include "core/gbk.h"
-#include "core/ini.h"
-#include "core/map_grid.h"
+#include "core/config/ini.h"
+#include "core/map/map_grid.h"
+#include "core/text/gbk.h"
 #include "tests/support/failing_write_steps.h"
 #include "tests/support/gbk_file.h"
 #include "tests/support/temp_folder.h"

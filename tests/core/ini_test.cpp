@@ -1,11 +1,11 @@
-#include "core/ini.h"
+#include "core/config/ini.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/files.h"
-#include "core/gbk.h"
+#include "core/files/paths.h"
+#include "core/text/gbk.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {

@@ -1,4 +1,4 @@
-#include "core/line_matching.h"
+#include "core/spawns/line_matching.h"
 
 #include <gtest/gtest.h>
 

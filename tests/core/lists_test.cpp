@@ -1,11 +1,11 @@
-#include "core/lists.h"
+#include "core/server/lists.h"
 
 #include <gtest/gtest.h>
 
 #include <span>
 
-#include "core/gbk.h"
-#include "core/map_entry.h"
+#include "core/server/map_entry.h"
+#include "core/text/gbk.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {

@@ -1,9 +1,9 @@
-#include "core/map_entry.h"
+#include "core/server/map_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "core/files.h"
-#include "core/lists.h"
+#include "core/files/paths.h"
+#include "core/server/lists.h"
 #include "tests/support/gbk_file.h"
 #include "tests/support/temp_folder.h"
 

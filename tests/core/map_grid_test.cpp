@@ -1,4 +1,4 @@
-#include "core/map_grid.h"
+#include "core/map/map_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include <unistd.h>
 #endif
 
-#include "core/files.h"
-#include "core/map_path.h"
-#include "core/mono_image.h"
+#include "core/files/paths.h"
+#include "core/map/map_path.h"
+#include "core/map/mono_image.h"
 #include "tests/support/map_bytes.h"
 #include "tests/support/temp_folder.h"
 #include "tools/allocation_meter.h"

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "core/map_grid.h"
-#include "core/map_walls.h"
+#include "core/map/map_grid.h"
+#include "core/map/map_walls.h"
 #include "tools/allocation_meter.h"
 #include "tools/map_file_writer.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {

@@ -1,10 +1,10 @@
-#include "core/program_folder.h"
+#include "core/files/program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {

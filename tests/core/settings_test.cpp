@@ -1,4 +1,4 @@
-#include "core/settings.h"
+#include "core/config/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "core/files.h"
-#include "core/gbk.h"
-#include "core/program_folder.h"
-#include "core/user_config_folder.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
+#include "core/files/user_config_folder.h"
+#include "core/text/gbk.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {

@@ -1,12 +1,14 @@
-#include "core/spawn_file.h"
+#include "core/spawns/spawn_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "core/files.h"
-#include "core/gbk.h"
+#include "core/files/file_reading.h"
+#include "core/files/paths.h"
+#include "core/files/whole_file_write.h"
+#include "core/text/gbk.h"
 #include "tests/support/server_spawn_list.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "core/spawn_lines.h"
+#include "core/spawns/spawn_lines.h"
 
 #include <gtest/gtest.h>
 

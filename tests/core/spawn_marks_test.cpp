@@ -1,4 +1,4 @@
-#include "core/spawn_marks.h"
+#include "core/spawns/spawn_marks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/gbk.h"
-#include "core/lists.h"
+#include "core/server/lists.h"
+#include "core/text/gbk.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "core/files.h"
+#include "core/files/whole_file_write.h"
 
 namespace kestrune::testing {
 

@@ -1,6 +1,6 @@
 #include "tests/support/gbk_file.h"
 
-#include "core/gbk.h"
+#include "core/text/gbk.h"
 
 namespace kestrune::testing {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/map_grid.h"
+#include "core/map/map_grid.h"
 
 namespace kestrune::testing {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/gbk.h"
+#include "core/text/gbk.h"
 
 namespace kestrune::testing {
 

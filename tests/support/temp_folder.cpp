@@ -8,7 +8,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 
 namespace kestrune::testing {
 

@@ -2,9 +2,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/files.h"
-#include "core/program_folder.h"
-#include "core/settings.h"
+#include "core/config/settings.h"
+#include "core/files/file_reading.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/list_box.h"

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/ui/support/painted_marks.h"
 #include "tests/ui/support/two_maps_window.h"
 #include "ui/toolkit/edit_box.h"

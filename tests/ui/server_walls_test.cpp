@@ -4,7 +4,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tools/map_file_writer.h"
 #include "ui/toolkit/edit_box.h"

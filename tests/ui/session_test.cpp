@@ -3,7 +3,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/toolkit/edit_box.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/spawn_list_check.h"
 #include "ui/toolkit/edit_box.h"

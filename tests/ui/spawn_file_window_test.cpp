@@ -11,9 +11,11 @@
 #include <system_error>
 #include <vector>
 
-#include "core/files.h"
-#include "core/gbk.h"
-#include "core/spawn_file.h"
+#include "core/files/paths.h"
+#include "core/files/write_steps.h"
+#include "core/spawns/spawn_file.h"
+#include "core/text/gbk.h"
+#include "core/text/lines.h"
 #include "tests/support/failing_write_steps.h"
 #include "tests/support/server_spawn_list.h"
 #include "tests/ui/support/two_maps_window.h"

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/files.h"
+#include "core/files/file_reading.h"
+#include "core/files/paths.h"
 #include "tests/support/failing_write_steps.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/toolkit/edit_box.h"

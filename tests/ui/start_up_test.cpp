@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/start_up.h"
-#include "core/files.h"
-#include "core/program_folder.h"
-#include "core/user_config_folder.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
+#include "core/files/user_config_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/map_grid.h"
+#include "core/map/map_grid.h"
 #include "tools/map_file_writer.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/toolkit/edit_box.h"

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "core/map_entry.h"
-#include "core/map_grid.h"
-#include "core/map_records.h"
-#include "core/map_walls.h"
-#include "core/numbers.h"
+#include "core/map/map_grid.h"
+#include "core/map/map_records.h"
+#include "core/map/map_walls.h"
+#include "core/server/map_entry.h"
+#include "core/text/numbers.h"
 #include "ui/main_window.h"
 #include "ui/server_walls_layer.h"
 #include "ui/toolkit/edit_box.h"

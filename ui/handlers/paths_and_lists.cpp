@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/files.h"
-#include "core/lists.h"
-#include "core/program_folder.h"
-#include "core/settings.h"
-#include "core/text.h"
+#include "core/config/settings.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
+#include "core/server/lists.h"
+#include "core/text/text.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/list_box.h"

@@ -1,8 +1,8 @@
 // Placing spawns with the mouse, and the area tool's range squares.
 #include <string>
 
-#include "core/numbers.h"
-#include "core/spawn_marks.h"
+#include "core/spawns/spawn_marks.h"
+#include "core/text/numbers.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/edit_box.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/server_data.h"
+#include "core/server/server_data.h"
 #include "ui/main_window.h"
 #include "ui/problem_texts.h"
 #include "ui/toolkit/edit_box.h"

@@ -10,8 +10,10 @@
 #include <string_view>
 #include <utility>
 
-#include "core/files.h"
-#include "core/program_folder.h"
+#include "core/files/file_reading.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
+#include "core/files/whole_file_write.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/file_drops.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/map_entry.h"
-#include "core/numbers.h"
-#include "core/spawn_lines.h"
+#include "core/server/map_entry.h"
+#include "core/spawns/spawn_lines.h"
+#include "core/text/numbers.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/list_box.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/mono_image.h"
+#include "core/map/mono_image.h"
 
 namespace kestrune {
 

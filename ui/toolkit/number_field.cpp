@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "core/numbers.h"
+#include "core/text/numbers.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace kestrune {

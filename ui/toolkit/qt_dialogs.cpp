@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <utility>
 
-#include "core/program_folder.h"
+#include "core/files/program_folder.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace kestrune {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/files.h"
+#include "core/files/paths.h"
 
 namespace kestrune::testing {
 

@@ -6,8 +6,8 @@
 #include <QWindow>
 #include <cstdint>
 
-#include "core/gbk.h"
-#include "core/settings.h"
+#include "core/config/settings.h"
+#include "core/text/gbk.h"
 #include "tools/map_file_writer.h"
 
 namespace kestrune::testing {

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/files.h"
-#include "core/program_folder.h"
-#include "core/user_config_folder.h"
+#include "core/files/program_folder.h"
+#include "core/files/user_config_folder.h"
+#include "core/files/write_steps.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/support/scripted_dialogs.h"
 #include "tests/ui/support/window_controls.h"

@@ -1,0 +1,59 @@
+// The spawn checker: each line of a spawn list checked by the rules by which the game
+// servers read their monster-generation lists. Each problem has a fixed code and level.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/server_data.h"
+
+namespace kestrune {
+
+enum class ProblemLevel { Error, Warning };
+
+enum class ProblemCode {
+    TooFewFields,      // error: fewer than 7 fields
+    BadNumber,         // error: x, y, range, count or time is no whole decimal number
+    UnknownMap,        // error: no MapInfo item names the map
+    TimeNotPositive,   // error: time below 1, the line never spawns
+    UnknownMonster,    // error: the monster list has no such name
+    OutsideMap,        // error: x or y outside the map
+    CountZero,         // warning: nothing spawns
+    CentreWalled,      // warning: range 0 on a cell that is a wall for the server
+    AreaWalled,        // error: every cell the server may pick is a wall
+    RangeOver255,      // warning: the servers keep the range in one byte
+    NameTooLong,       // warning: monster over 14 or map over 16 bytes in GBK
+    IndentedComment,   // warning: ";" after blanks, read as a spawn
+    ByteOrderMark,     // error: the server glues the mark to the first map name
+    ControlCharacter,  // error: a control character other than TAB
+};
+
+// The code as the command line prints it, such as "too-few-fields".
+std::string_view ProblemCodeName(ProblemCode code);
+ProblemLevel LevelOf(ProblemCode code);
+// "error" or "warning".
+std::string_view ProblemLevelName(ProblemLevel level);
+
+struct Problem {
+    std::size_t Line = 0;  // from 1
+    ProblemCode Code = ProblemCode::TooFewFields;
+    std::string Message;  // in English: what is wrong and what the server makes of it
+};
+
+// The problems of the lines of a spawn list, ordered by line. A line that starts
+// with U+FEFF, the first line only, has a byte-order mark: it is reported, and the
+// line's other checks read the line without it. Map names, monster names and map
+// files are checked only as far as `server` knows them; the walls it reads stay in
+// it for the next check.
+std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server);
+
+// The lines of a spawn-list file, decoded as the server's list files are; a
+// byte-order mark at the start of the file is kept as U+FEFF at the start of the
+// first line, for the checker to report. Nothing when the file cannot be read.
+std::optional<std::vector<std::string>> ReadSpawnFile(std::string_view path);
+
+}  // namespace kestrune

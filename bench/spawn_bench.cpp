@@ -112,7 +112,7 @@ void BM_PlaceSpawns(benchmark::State& state) {
             }
         }
         last += Milliseconds(Clock::now() - batchStart);
-        if (session->State().SpawnTotal != (kClicks + kLinesOnMap) * 10) {
+        if (session->Total() != (kClicks + kLinesOnMap) * 10) {
             state.SkipWithError("a click placed no spawn");
             return;
         }
@@ -172,7 +172,7 @@ void BM_RepaintFullView(benchmark::State& state) {
     for (auto _ : state) {
         canvas.render(&frame, QPoint(), QRegion(view));
     }
-    if (session.State().SpawnTotal != kLinesOnMap * 10) {
+    if (session.Total() != kLinesOnMap * 10) {
         state.SkipWithError("the squares are not on the map");
     }
 }

@@ -16,6 +16,7 @@
 #include "core/files/paths.h"
 #include "core/files/program_folder.h"
 #include "core/files/write_steps.h"
+#include "ui/control_names.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/qt_dialogs.h"
@@ -80,11 +81,11 @@ int main(int argc, char** argv) {
     DiskFileWriteSteps disk;
     MainWindow window(dialogs, disk);
     window.show();
-    Find<QListWidget>(window, "列表框2").setCurrentRow(0);
-    Find<QListWidget>(window, "列表框1").setCurrentRow(1);
-    Find<QScrollBar>(window, "横向滚动条1").setValue(140);
-    Find<QScrollBar>(window, "纵向滚动条1").setValue(20);
-    Canvas& canvas = Find<Canvas>(window, "画板1");
+    Find<QListWidget>(window, names::kMapList).setCurrentRow(0);
+    Find<QListWidget>(window, names::kMonsterList).setCurrentRow(1);
+    Find<QScrollBar>(window, names::kHorizontalScroll).setValue(140);
+    Find<QScrollBar>(window, names::kVerticalScroll).setValue(20);
+    Canvas& canvas = Find<Canvas>(window, names::kCanvas);
     for (const QPoint cell : {QPoint(300, 120), QPoint(360, 330), QPoint(560, 280)}) {
         Place(canvas, cell);
     }

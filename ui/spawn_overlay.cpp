@@ -48,7 +48,8 @@ constexpr std::size_t kMostCaptions = 4096;
 
 }  // namespace
 
-SpawnOverlay::SpawnOverlay(QTextDocument& list, QObject* parent) : QObject(parent), List_(&list) {
+SpawnOverlay::SpawnOverlay(QTextDocument& list, const EditingSession& session, QObject* parent)
+    : QObject(parent), List_(&list), Session_(session) {
     connect(&list, &QTextDocument::contentsChange, this, &SpawnOverlay::OnContentsChange);
     for (QTextBlock line = list.begin(); line.isValid(); line = line.next()) {
         Read(line);
@@ -119,7 +120,8 @@ void SpawnOverlay::Forget(const LineSpawn* spawn) {
 }
 
 bool SpawnOverlay::IsShown(const SpawnMark& mark) const {
-    return !MapName_.empty() && SameMapName(mark.Map, MapName_);
+    const std::string& shown = Session_.ShownMapName();
+    return !shown.empty() && SameMapName(mark.Map, shown);
 }
 
 bool SpawnOverlay::IsPainted(const SpawnMark& mark) const {
@@ -140,8 +142,7 @@ void SpawnOverlay::Collect() {
     emit Changed();
 }
 
-void SpawnOverlay::ShowMap(std::string_view mapName) {
-    MapName_ = mapName;
+void SpawnOverlay::FollowShownMap() {
     Collect();
 }
 

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/spawns/editing_session.h"
 #include "core/spawns/spawn_marks.h"
 
 namespace kestrune {
@@ -26,12 +27,13 @@ class SpawnOverlay : public QObject {
     Q_OBJECT
 
 public:
-    explicit SpawnOverlay(QTextDocument& list, QObject* parent = nullptr);
+    // The spawns of the list's lines on the map that the session shows.
+    SpawnOverlay(QTextDocument& list, const EditingSession& session, QObject* parent = nullptr);
     ~SpawnOverlay() override;
 
-    // Shows the spawns of the map of this name (ASCII letters without case); ""
-    // shows none.
-    void ShowMap(std::string_view mapName);
+    // The session shows another map: its spawns are shown now (map names match in
+    // ASCII letters without case); before any map, none are.
+    void FollowShownMap();
 
     // Paints and finds only the spawns of this monster; nothing paints them all.
     void ShowOnlyMonster(std::optional<std::string> monster);
@@ -83,7 +85,7 @@ private:
     const QImage& CaptionImage(const SpawnMark& mark) const;
 
     QPointer<QTextDocument> List_;
-    std::string MapName_;
+    const EditingSession& Session_;
     std::optional<std::string> Monster_;
     bool ServerSquares_ = false;
     std::unordered_set<const LineSpawn*> Shown_;

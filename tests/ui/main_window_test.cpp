@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "tests/ui/support/window_fixture.h"
+#include "ui/control_names.h"
 
 using namespace kestrune;
 using namespace kestrune::testing;
@@ -49,50 +50,50 @@ private slots:
             QTest::newRow(name) << QString::fromUtf8(parent) << geometry
                                 << QString::fromUtf8(shown);
         };
-        row("外形框1", "", {8, 8, 533, 440}, "");
-        row("画板1", "外形框1", {1, 1, 303, 271}, "");
-        row("纵向滚动条1", "", {543, 8, 16, 440}, "");
-        row("横向滚动条1", "", {9, 448, 550, 16}, "");
-        row("标签7", "", {262, 434, 46, 12}, "000 000");
-        row("分组框3", "", {8, 472, 150, 208}, "地图列表");
+        row(names::kMapFrame, "", {8, 8, 533, 440}, "");
+        row(names::kCanvas, names::kMapFrame, {1, 1, 303, 271}, "");
+        row(names::kVerticalScroll, "", {543, 8, 16, 440}, "");
+        row(names::kHorizontalScroll, "", {9, 448, 550, 16}, "");
+        row(names::kPointerLabel, "", {262, 434, 46, 12}, "000 000");
+        row(names::kMapGroup, "", {8, 472, 150, 208}, "地图列表");
         // Each list gives 24 pixels of its height to its filter, above it.
-        row("mapFilter", "分组框3", {5, 12, 140, 22}, "");
-        row("列表框2", "分组框3", {5, 36, 140, 166}, "");
-        row("分组框2", "", {167, 472, 150, 208}, "怪物列表");
-        row("monsterFilter", "分组框2", {5, 12, 139, 22}, "");
-        row("列表框1", "分组框2", {5, 36, 139, 167}, "");
-        row("分组框5", "", {329, 473, 232, 208}, "信息配置");
-        row("标签1", "分组框5", {21, 23, 54, 12}, "MapInfo：");
-        row("编辑框1", "分组框5", {75, 18, 134, 20}, "");
-        row("按钮4", "分组框5", {210, 18, 18, 18}, "…");
-        row("标签2", "分组框5", {4, 52, 66, 12}, "怪物DB导出：");
-        row("编辑框2", "分组框5", {75, 48, 134, 20}, "");
-        row("按钮5", "分组框5", {210, 48, 18, 18}, "…");
-        row("标签3", "分组框5", {9, 80, 61, 12}, "MAP文件夹：");
-        row("编辑框3", "分组框5", {76, 75, 134, 20}, "");
-        row("按钮6", "分组框5", {210, 75, 18, 18}, "…");
-        row("标签4", "分组框5", {12, 112, 62, 12}, "刷怪范围：");
-        row("标签5", "分组框5", {87, 112, 62, 12}, "刷怪个数：");
-        row("标签6", "分组框5", {159, 112, 62, 12}, "刷怪时间：");
-        row("编辑框4", "分组框5", {11, 130, 40, 20}, "10");
-        row("编辑框5", "分组框5", {86, 130, 40, 20}, "10");
-        row("编辑框6", "分组框5", {160, 130, 40, 20}, "8");
-        row("按钮3", "分组框5", {13, 163, 92, 28}, "清空刷怪配置");
-        row("按钮2", "分组框5", {126, 163, 92, 28}, "保存刷怪配置");
-        row("分组框4", "", {567, 100, 243, 581}, "刷怪文件");
-        row("编辑框7", "分组框4", {6, 14, 229, 559}, "");
-        row("按钮1", "分组框4", {632, 169, 104, 32}, "保存配置");
-        row("分组框1", "", {567, 9, 243, 86}, "地图画坐标(新)");
-        row("标签11", "分组框1", {13, 22, 13, 24}, "X:");
-        row("编辑框8", "分组框1", {30, 25, 45, 20}, "000");
-        row("标签12", "分组框1", {99, 22, 13, 24}, "Y:");
-        row("编辑框9", "分组框1", {111, 25, 45, 20}, "000");
-        row("标签10", "分组框1", {13, 46, 13, 24}, "X:");
-        row("编辑框10", "分组框1", {30, 49, 45, 20}, "000");
-        row("标签13", "分组框1", {98, 46, 13, 24}, "Y:");
-        row("编辑框11", "分组框1", {111, 49, 45, 20}, "000");
-        row("按钮7", "分组框1", {186, 29, 44, 33}, "确定");
-        row("状态条1", "", {0, 666, 817, 20}, "");
+        row(names::kMapFilter, names::kMapGroup, {5, 12, 140, 22}, "");
+        row(names::kMapList, names::kMapGroup, {5, 36, 140, 166}, "");
+        row(names::kMonsterGroup, "", {167, 472, 150, 208}, "怪物列表");
+        row(names::kMonsterFilter, names::kMonsterGroup, {5, 12, 139, 22}, "");
+        row(names::kMonsterList, names::kMonsterGroup, {5, 36, 139, 167}, "");
+        row(names::kSettingsGroup, "", {329, 473, 232, 208}, "信息配置");
+        row(names::kMapInfoLabel, names::kSettingsGroup, {21, 23, 54, 12}, "MapInfo：");
+        row(names::kMapInfoPath, names::kSettingsGroup, {75, 18, 134, 20}, "");
+        row(names::kBrowseMapInfo, names::kSettingsGroup, {210, 18, 18, 18}, "…");
+        row(names::kMonsterFileLabel, names::kSettingsGroup, {4, 52, 66, 12}, "怪物DB导出：");
+        row(names::kMonsterFilePath, names::kSettingsGroup, {75, 48, 134, 20}, "");
+        row(names::kBrowseMonsterFile, names::kSettingsGroup, {210, 48, 18, 18}, "…");
+        row(names::kMapFolderLabel, names::kSettingsGroup, {9, 80, 61, 12}, "MAP文件夹：");
+        row(names::kMapFolderPath, names::kSettingsGroup, {76, 75, 134, 20}, "");
+        row(names::kBrowseMapFolder, names::kSettingsGroup, {210, 75, 18, 18}, "…");
+        row(names::kRangeLabel, names::kSettingsGroup, {12, 112, 62, 12}, "刷怪范围：");
+        row(names::kCountLabel, names::kSettingsGroup, {87, 112, 62, 12}, "刷怪个数：");
+        row(names::kTimeLabel, names::kSettingsGroup, {159, 112, 62, 12}, "刷怪时间：");
+        row(names::kRangeField, names::kSettingsGroup, {11, 130, 40, 20}, "10");
+        row(names::kCountField, names::kSettingsGroup, {86, 130, 40, 20}, "10");
+        row(names::kTimeField, names::kSettingsGroup, {160, 130, 40, 20}, "8");
+        row(names::kClearButton, names::kSettingsGroup, {13, 163, 92, 28}, "清空刷怪配置");
+        row(names::kSaveButton, names::kSettingsGroup, {126, 163, 92, 28}, "保存刷怪配置");
+        row(names::kSpawnFileGroup, "", {567, 100, 243, 581}, "刷怪文件");
+        row(names::kSpawnList, names::kSpawnFileGroup, {6, 14, 229, 559}, "");
+        row(names::kHiddenSaveButton, names::kSpawnFileGroup, {632, 169, 104, 32}, "保存配置");
+        row(names::kAreaGroup, "", {567, 9, 243, 86}, "地图画坐标(新)");
+        row(names::kCorner1XLabel, names::kAreaGroup, {13, 22, 13, 24}, "X:");
+        row(names::kCorner1X, names::kAreaGroup, {30, 25, 45, 20}, "000");
+        row(names::kCorner1YLabel, names::kAreaGroup, {99, 22, 13, 24}, "Y:");
+        row(names::kCorner1Y, names::kAreaGroup, {111, 25, 45, 20}, "000");
+        row(names::kCorner2XLabel, names::kAreaGroup, {13, 46, 13, 24}, "X:");
+        row(names::kCorner2X, names::kAreaGroup, {30, 49, 45, 20}, "000");
+        row(names::kCorner2YLabel, names::kAreaGroup, {98, 46, 13, 24}, "Y:");
+        row(names::kCorner2Y, names::kAreaGroup, {111, 49, 45, 20}, "000");
+        row(names::kDrawAreaButton, names::kAreaGroup, {186, 29, 44, 33}, "确定");
+        row(names::kStatusBar, "", {0, 666, 817, 20}, "");
     }
 
     void controlsStandWhereTheLayoutPutsThem() {
@@ -138,19 +139,19 @@ private slots:
     void aLargerWindowGivesTheMapAndTheSpawnListTheRoom_data() {
         QTest::addColumn<QRect>("geometry");
         const auto row = [](const char* name, QRect geometry) { QTest::newRow(name) << geometry; };
-        row("外形框1", {8, 8, 533 + 133, 440 + 133});
-        row("纵向滚动条1", {543 + 133, 8, 16, 440 + 133});
-        row("横向滚动条1", {9, 448 + 133, 550 + 133, 16});
-        row("标签7", {262, 434 + 133, 46, 12});
-        row("分组框3", {8, 472 + 133, 150, 208 + 67});
-        row("列表框2", {5, 36, 140, 166 + 67});
-        row("mapFilter", {5, 12, 140, 22});
-        row("分组框2", {167, 472 + 133, 150, 208 + 67});
-        row("分组框5", {329, 473 + 200, 232, 208});
-        row("分组框1", {567 + 133, 9, 243, 86});
-        row("分组框4", {567 + 133, 100, 243 + 67, 581 + 200});
-        row("编辑框7", {6, 14, 229 + 67, 559 + 200});
-        row("状态条1", {0, 666 + 200, 817 + 200, 20});
+        row(names::kMapFrame, {8, 8, 533 + 133, 440 + 133});
+        row(names::kVerticalScroll, {543 + 133, 8, 16, 440 + 133});
+        row(names::kHorizontalScroll, {9, 448 + 133, 550 + 133, 16});
+        row(names::kPointerLabel, {262, 434 + 133, 46, 12});
+        row(names::kMapGroup, {8, 472 + 133, 150, 208 + 67});
+        row(names::kMapList, {5, 36, 140, 166 + 67});
+        row(names::kMapFilter, {5, 12, 140, 22});
+        row(names::kMonsterGroup, {167, 472 + 133, 150, 208 + 67});
+        row(names::kSettingsGroup, {329, 473 + 200, 232, 208});
+        row(names::kAreaGroup, {567 + 133, 9, 243, 86});
+        row(names::kSpawnFileGroup, {567 + 133, 100, 243 + 67, 581 + 200});
+        row(names::kSpawnList, {6, 14, 229 + 67, 559 + 200});
+        row(names::kStatusBar, {0, 666 + 200, 817 + 200, 20});
     }
 
     void aLargerWindowGivesTheMapAndTheSpawnListTheRoom() {
@@ -192,7 +193,7 @@ private slots:
         QVERIFY2(!chinese.isEmpty(), "no font with Chinese characters is installed");
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
-        const auto* label = window.findChild<QLabel*>(QStringLiteral("标签2"));
+        const auto* label = window.findChild<QLabel*>(QString::fromUtf8(names::kMonsterFileLabel));
         QVERIFY(chinese.contains(QFontInfo(label->font()).family()));
         QVERIFY(QFontMetrics(label->font()).inFontUcs4(U'怪'));
     }
@@ -220,23 +221,23 @@ private slots:
             QTest::addRow("%s %s %+d", field, text, step)
                 << name << QString(text) << step << QString(after);
         };
-        row("编辑框4", "000", 1, "1");
-        row("编辑框4", "400", 1, "400");
-        row("编辑框4", "0", -1, "0");
+        row(names::kRangeField, "000", 1, "1");
+        row(names::kRangeField, "400", 1, "400");
+        row(names::kRangeField, "0", -1, "0");
         // Typed beyond a limit, the text is not pulled back, only kept from going further.
-        row("编辑框4", "500", 1, "500");
-        row("编辑框4", "500", -1, "499");
-        row("编辑框4", "399.5", 1, "400");
-        row("编辑框4", "2.5", -1, "1.5");
-        row("编辑框4", "", 1, "1");
-        row("编辑框5", "50", 1, "50");
-        row("编辑框5", "1", -1, "1");
-        row("编辑框5", "10", 1, "11");
-        row("编辑框6", "360", 1, "360");
-        row("编辑框6", "8", -1, "7");
+        row(names::kRangeField, "500", 1, "500");
+        row(names::kRangeField, "500", -1, "499");
+        row(names::kRangeField, "399.5", 1, "400");
+        row(names::kRangeField, "2.5", -1, "1.5");
+        row(names::kRangeField, "", 1, "1");
+        row(names::kCountField, "50", 1, "50");
+        row(names::kCountField, "1", -1, "1");
+        row(names::kCountField, "10", 1, "11");
+        row(names::kTimeField, "360", 1, "360");
+        row(names::kTimeField, "8", -1, "7");
         // The corner fields are stepped by their handler alone: once, not twice.
-        row("编辑框8", "000", 1, "1");
-        row("编辑框11", "000", -1, "000");
+        row(names::kCorner1X, "000", 1, "1");
+        row(names::kCorner2Y, "000", -1, "000");
     }
 
     void spinArrowsStepOncePerPressWithinTheFieldsLimits() {

@@ -50,7 +50,7 @@ struct MapView {
           verticalMaximum(controls.VerticalScroll.maximum()),
           horizontalMaximum(controls.HorizontalScroll.maximum()),
           title(window.windowTitle()),
-          status(controls.Status.PartText(3)) {}
+          status(controls.Status.PartText(kTotalPart)) {}
 
     bool operator==(const MapView&) const = default;
 };
@@ -79,14 +79,14 @@ private slots:
         QCOMPARE(controls.VerticalScroll.maximum(), 60);
         QCOMPARE(controls.HorizontalScroll.maximum(), 167);
         QCOMPARE(ShownTitle(window), std::string("刷怪配置       [3 Town]       (700:500)*"));
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[3 Town]      总计刷新怪物数量：0只"));
 
         const EditorState& state = fixture.State();
         QCOMPARE(state.CurrentMapFile, std::string("3"));
         QCOMPARE(state.CurrentMapName, std::string("3"));
         QCOMPARE(state.CurrentMapEntry, std::string("[3 Town]"));
-        QCOMPARE(state.SpawnTotal, 0);
+        QCOMPARE(fixture.Total(), 0);
         // The list keeps the lines placed on the other map.
         QCOMPARE(EditText(controls.SpawnList), list);
         QCOMPARE(list, std::string(";[D021 Cave]\r\nD021 1 2 鸡 10 10 8\r\n"));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(fixture.State().CurrentMapFile, std::string());
         QCOMPARE(fixture.State().CurrentMapName, std::string());
         QCOMPARE(fixture.State().CurrentMapEntry, std::string("[3 Town]"));
-        QCOMPARE(fixture.State().SpawnTotal, 20);
+        QCOMPARE(fixture.Total(), 20);
         // No spawn line for the map that is not shown.
         PressCanvas(controls.MapCanvas, 100, 50);
         QVERIFY(EditText(controls.SpawnList).find("R404") == std::string::npos);

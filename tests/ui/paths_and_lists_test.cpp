@@ -7,6 +7,7 @@
 #include "core/files/paths.h"
 #include "core/files/program_folder.h"
 #include "tests/ui/support/window_fixture.h"
+#include "ui/control_names.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/list_box.h"
 
@@ -133,7 +134,8 @@ private slots:
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MapList, 1);  // [D021	毒蛇山谷]
         const std::string shown = fixture.State().CurrentMapEntry;
-        auto& mapFilter = *fixture.Window().findChild<QLineEdit*>(QStringLiteral("mapFilter"));
+        auto& mapFilter =
+            *fixture.Window().findChild<QLineEdit*>(QString::fromUtf8(names::kMapFilter));
         const auto visible = [](const QListWidget& list) {
             std::vector<std::string> items;
             for (int row = 0; row < list.count(); ++row) {
@@ -157,7 +159,7 @@ private slots:
         QCOMPARE(visible(controls.MapList).size(), std::size_t{3});
 
         auto& monsterFilter =
-            *fixture.Window().findChild<QLineEdit*>(QStringLiteral("monsterFilter"));
+            *fixture.Window().findChild<QLineEdit*>(QString::fromUtf8(names::kMonsterFilter));
         monsterFilter.setText(QStringLiteral("骷"));
         QCOMPARE(visible(controls.MonsterList), std::vector<std::string>{"骷髅"});
     }
@@ -192,13 +194,13 @@ private slots:
         QCOMPARE(EditText(controls.MapInfoPath), mapInfo);
         QCOMPARE(controls.MapList.count(), 3);
         const std::string notStored = "设置无法保存到 " + SettingsFilePath();
-        QVERIFY(Utf8(controls.Status.PartText(3)).starts_with(notStored));
+        QVERIFY(Utf8(controls.Status.PartText(kTotalPart)).starts_with(notStored));
 
         controls.Status.SetPartText(3, "");
         fixture.Dialogs.FolderAnswers.push_back(fixture.Folder().Path() + kSeparator);
         Click(controls.BrowseMapFolderButton);
         QCOMPARE(EditText(controls.MapFolderPath), fixture.Folder().Path() + kSeparator);
-        QVERIFY(Utf8(controls.Status.PartText(3)).starts_with(notStored));
+        QVERIFY(Utf8(controls.Status.PartText(kTotalPart)).starts_with(notStored));
     }
 
     void folderBrowserAddsTheSeparatorOnce_data() {

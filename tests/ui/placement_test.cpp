@@ -5,6 +5,7 @@
 #include "core/files/paths.h"
 #include "tests/ui/support/painted_marks.h"
 #include "tests/ui/support/two_maps_window.h"
+#include "ui/control_names.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -42,8 +43,8 @@ private slots:
         PressCanvas(controls.MapCanvas, 100, 50);
 
         QCOMPARE(EditText(controls.SpawnList), std::string(";[N 北原]\r\nN 100 50 M 10 10 8\r\n"));
-        QCOMPARE(fixture.State().SpawnTotal, 10);
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(fixture.Total(), 10);
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[N 北原]      总计刷新怪物数量：10只"));
 
         const QImage& picture = Painted(controls.MapCanvas);
@@ -92,7 +93,7 @@ private slots:
 
         // Five fields as the servers read the line: it is no spawn, on the map or in the total.
         QCOMPARE(EditText(controls.SpawnList), std::string(";[N 北原]\r\nN 100 50 M   8\r\n"));
-        QCOMPARE(fixture.State().SpawnTotal, 0);
+        QCOMPARE(fixture.Total(), 0);
         QCOMPARE(PaintedWithin(Painted(controls.MapCanvas), QRect(0, 0, 200, 150)), QRect());
     }
 
@@ -111,7 +112,7 @@ private slots:
         PressCanvas(controls.MapCanvas, click.x(), click.y());
 
         QCOMPARE(EditText(controls.SpawnList), ";[N 北原]\r\n" + Utf8(line));
-        QCOMPARE(fixture.State().SpawnTotal, total);
+        QCOMPARE(fixture.Total(), total);
         const QPoint captionAt = click - QPoint(10, 10);
         CheckOutline(Painted(controls.MapCanvas), corners, CaptionArea(captionAt));
         // The caption starts where it is written.
@@ -131,8 +132,8 @@ private slots:
 
         QCOMPARE(EditText(controls.SpawnList),
                  std::string(";[N 北原]\r\nN 100 50 M 10 10 8\r\nN 100 50 M 10 10 8\r\n"));
-        QCOMPARE(fixture.State().SpawnTotal, 20);
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(fixture.Total(), 20);
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[N 北原]      总计刷新怪物数量：20只"));
         QCOMPARE(Painted(controls.MapCanvas), once);
     }
@@ -167,13 +168,13 @@ private slots:
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MonsterList, 0);
         const QImage blank = Painted(controls.MapCanvas);
-        const QString status = controls.Status.PartText(3);
+        const QString status = controls.Status.PartText(kTotalPart);
         PressCanvas(controls.MapCanvas, 100, 50);
 
         QCOMPARE(EditText(controls.SpawnList), std::string());
         QCOMPARE(Painted(controls.MapCanvas), blank);
-        QCOMPARE(controls.Status.PartText(3), status);
-        QCOMPARE(fixture.State().SpawnTotal, 0);
+        QCOMPARE(controls.Status.PartText(kTotalPart), status);
+        QCOMPARE(fixture.Total(), 0);
     }
 
     void withoutAMonsterOnlyTheFirstClickWritesTheHeaderLine() {
@@ -181,14 +182,14 @@ private slots:
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MapList, kNorth);
         const QImage map = Painted(controls.MapCanvas);
-        const QString status = controls.Status.PartText(3);
+        const QString status = controls.Status.PartText(kTotalPart);
         PressCanvas(controls.MapCanvas, 100, 50);
         PressCanvas(controls.MapCanvas, 100, 50);
 
         QCOMPARE(EditText(controls.SpawnList), std::string(";[N 北原]\r\n"));
         QCOMPARE(Painted(controls.MapCanvas), map);
-        QCOMPARE(controls.Status.PartText(3), status);
-        QCOMPARE(fixture.State().SpawnTotal, 0);
+        QCOMPARE(controls.Status.PartText(kTotalPart), status);
+        QCOMPARE(fixture.Total(), 0);
     }
 
     void rangeSquares_data() {
@@ -251,7 +252,7 @@ private slots:
         PlacementFixture fixture;
         fixture.Ready();
         WindowControls& controls = fixture.Controls();
-        const QString status = controls.Status.PartText(3);
+        const QString status = controls.Status.PartText(kTotalPart);
         const std::string header = fixture.State().LastHeaderEntry;
         NumberField* const corners[] = {&controls.Corner1X, &controls.Corner1Y, &controls.Corner2X,
                                         &controls.Corner2Y};
@@ -263,8 +264,8 @@ private slots:
         CheckOutline(Painted(controls.MapCanvas), first);
         CheckOutline(Painted(controls.MapCanvas), second);
         QCOMPARE(EditText(controls.SpawnList), std::string());
-        QCOMPARE(controls.Status.PartText(3), status);
-        QCOMPARE(fixture.State().SpawnTotal, 0);
+        QCOMPARE(controls.Status.PartText(kTotalPart), status);
+        QCOMPARE(fixture.Total(), 0);
         QCOMPARE(fixture.State().LastHeaderEntry, header);
     }
 
@@ -286,22 +287,22 @@ private slots:
                             const char* after) {
             QTest::newRow(name) << QString::fromUtf8(field) << before << step << after;
         };
-        row("up from 000", "编辑框8", "000", 1, "1");
-        row("down from 000", "编辑框9", "000", -1, "000");
-        row("up from empty", "编辑框10", "", 1, "1");
-        row("up to the upper bound", "编辑框11", "1999", 1, "2000");
-        row("up at the upper bound", "编辑框8", "2000", 1, "2000");
-        row("down from the upper bound", "编辑框9", "2000", -1, "1999");
-        row("down to the lower bound", "编辑框10", "1", -1, "0");
-        row("half below the upper bound passes it", "编辑框11", "1999.5", 1, "2000.5");
-        row("half above the lower bound passes it", "编辑框8", "0.5", -1, "-0.5");
-        row("within the tolerance of 2000", "编辑框9", "1999.99999995", 1, "1999.99999995");
-        row("within the tolerance of 0", "编辑框10", "0.00000005", -1, "0.00000005");
-        row("just beyond the tolerance of 0", "编辑框11", "0.0000002", -1, "-0.9999998");
-        row("typed above the bound: no step up", "编辑框8", "2500", 1, "2500");
-        row("typed above the bound: steps down", "编辑框9", "2500", -1, "2499");
-        row("typed below the bound: no step down", "编辑框10", "-3", -1, "-3");
-        row("typed below the bound: steps up", "编辑框11", "-3", 1, "-2");
+        row("up from 000", names::kCorner1X, "000", 1, "1");
+        row("down from 000", names::kCorner1Y, "000", -1, "000");
+        row("up from empty", names::kCorner2X, "", 1, "1");
+        row("up to the upper bound", names::kCorner2Y, "1999", 1, "2000");
+        row("up at the upper bound", names::kCorner1X, "2000", 1, "2000");
+        row("down from the upper bound", names::kCorner1Y, "2000", -1, "1999");
+        row("down to the lower bound", names::kCorner2X, "1", -1, "0");
+        row("half below the upper bound passes it", names::kCorner2Y, "1999.5", 1, "2000.5");
+        row("half above the lower bound passes it", names::kCorner1X, "0.5", -1, "-0.5");
+        row("within the tolerance of 2000", names::kCorner1Y, "1999.99999995", 1, "1999.99999995");
+        row("within the tolerance of 0", names::kCorner2X, "0.00000005", -1, "0.00000005");
+        row("just beyond the tolerance of 0", names::kCorner2Y, "0.0000002", -1, "-0.9999998");
+        row("typed above the bound: no step up", names::kCorner1X, "2500", 1, "2500");
+        row("typed above the bound: steps down", names::kCorner1Y, "2500", -1, "2499");
+        row("typed below the bound: no step down", names::kCorner2X, "-3", -1, "-3");
+        row("typed below the bound: steps up", names::kCorner2Y, "-3", 1, "-2");
     }
 
     void cornerArrowsStepWithinTheBounds() {

@@ -7,6 +7,7 @@
 #include "core/files/paths.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tools/map_file_writer.h"
+#include "ui/control_names.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/mark_painting.h"
 
@@ -44,7 +45,7 @@ struct WallsFixture : WindowFixture {
     }
 
     QCheckBox& Toggle() {
-        auto* toggle = Window().findChild<QCheckBox*>(QStringLiteral("serverWalls"));
+        auto* toggle = Window().findChild<QCheckBox*>(QString::fromUtf8(names::kServerWalls));
         if (toggle == nullptr) {
             throw std::logic_error("no control named serverWalls");
         }

@@ -59,7 +59,7 @@ private slots:
         Type(controls.CountField, "3");
         Type(controls.TimeField, "15");
         PressCanvas(controls.MapCanvas, 20, 30);
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[0 比奇省]      总计刷新怪物数量：13只"));
         ChooseItem(controls.MapList, 1);
         ChooseItem(controls.MonsterList, 1);
@@ -75,7 +75,7 @@ private slots:
         expected += ";[D021 " + kSnakeValley + "]\r\n";
         expected += "D021 40 60 " + kDeer + " 5 3 15\r\n";
         QCOMPARE(ReadBytes(path), expected);
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[D021 毒蛇山谷]      总计刷新怪物数量：3只"));
 
         const std::string list = EditText(controls.SpawnList);
@@ -89,11 +89,11 @@ private slots:
         Click(controls.SaveButton);
         QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{0});
         // The total is that of the list, which holds no spawn now.
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[D021 毒蛇山谷]      总计刷新怪物数量：0只"));
         // The map item keeps its header line.
         PressCanvas(controls.MapCanvas, 10, 10);
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[D021 毒蛇山谷]      总计刷新怪物数量：3只"));
         QCOMPARE(EditText(controls.SpawnList), std::string("D021 10 10 鹿 5 3 15\r\n"));
         // The two questions of the clears, and no other message.

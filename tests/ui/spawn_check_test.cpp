@@ -43,7 +43,7 @@ struct CheckFixture : WindowFixture {
         }
     }
 
-    QString Counts() { return Controls().Status.PartText(1); }
+    QString Counts() { return Controls().Status.PartText(kProblemCountsPart); }
 
     // Clicks the status bar part that shows the counts.
     void ClickCounts() {

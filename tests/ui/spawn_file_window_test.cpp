@@ -73,7 +73,7 @@ struct ServerListWindow : WindowFixture {
     }
 
     // The status bar's wide part as it shows: the total, then the current file.
-    std::string StatusFile() { return Utf8(Controls().Status.ShownPartText(3)); }
+    std::string StatusFile() { return Utf8(Controls().Status.ShownPartText(kTotalPart)); }
 };
 
 // A local file dragged onto the widget and dropped there, its path also as text,
@@ -374,7 +374,7 @@ private slots:
 
         QCOMPARE(fixture.Controls().SpawnList.textCursor().blockNumber(), 0);
         QCOMPARE(fixture.Controls().MapList.currentRow(), int(TwoMapsWindow::kNorth));
-        QCOMPARE(fixture.State().SpawnTotal, 1);
+        QCOMPARE(fixture.Total(), 1);
     }
 
     // A file dropped on the window, or on the list, where its name would otherwise

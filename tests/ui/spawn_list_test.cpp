@@ -95,7 +95,7 @@ private slots:
         WindowControls& controls = fixture.Controls();
         const std::string list = EditText(controls.SpawnList);
         const QImage picture = Painted(controls.MapCanvas);
-        const QString status = controls.Status.PartText(3);
+        const QString status = controls.Status.PartText(kTotalPart);
         fixture.Dialogs.MessageAnswers.push_back(answer);
         Click(controls.ClearButton);
 
@@ -106,8 +106,8 @@ private slots:
         QCOMPARE(question.Title, std::string("确认"));
         QCOMPARE(EditText(controls.SpawnList), emptied ? std::string() : list);
         // The map and the total follow the list; the map item keeps its header line.
-        QCOMPARE(fixture.State().SpawnTotal, emptied ? 0 : 10);
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(fixture.Total(), emptied ? 0 : 10);
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  emptied ? std::string("[0 比奇省]      总计刷新怪物数量：0只") : Utf8(status));
         QCOMPARE(fixture.State().LastHeaderEntry, std::string("[0 比奇省]"));
         if (emptied) {
@@ -126,7 +126,7 @@ private slots:
         Click(controls.ClearButton);
         PressCanvas(controls.MapCanvas, 20, 30);
         QCOMPARE(EditText(controls.SpawnList), std::string("0 20 30 鸡 10 10 8\r\n"));
-        QCOMPARE(Utf8(controls.Status.PartText(3)),
+        QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[0 比奇省]      总计刷新怪物数量：10只"));
     }
 

@@ -9,6 +9,7 @@
 
 #include "tests/ui/support/painted_marks.h"
 #include "tests/ui/support/two_maps_window.h"
+#include "ui/control_names.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -43,7 +44,7 @@ void CheckNoSpawn(Canvas& canvas, int x, int y) {
 }
 
 std::string Total(WindowControls& controls) {
-    return Utf8(controls.Status.PartText(3));
+    return Utf8(controls.Status.PartText(kTotalPart));
 }
 
 // Types at the end of the list as the user does.
@@ -223,7 +224,8 @@ private slots:
         fixture.Ready();
         WindowControls& controls = fixture.Controls();
         SetEditText(controls.SpawnList, "N 50 50 M 10 1 8\r\nN 150 100 G 10 2 8\r\n");
-        auto* toggle = fixture.Window().findChild<QCheckBox*>(QStringLiteral("onlyChosenMonster"));
+        auto* toggle =
+            fixture.Window().findChild<QCheckBox*>(QString::fromUtf8(names::kOnlyChosenMonster));
         QVERIFY(toggle != nullptr);
         toggle->setChecked(true);
         CheckSpawn(controls.MapCanvas, 50, 50);

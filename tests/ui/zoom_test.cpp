@@ -9,6 +9,7 @@
 
 #include "tests/ui/support/painted_marks.h"
 #include "tests/ui/support/two_maps_window.h"
+#include "ui/control_names.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -69,7 +70,7 @@ private slots:
         PressCanvas(canvas, last, int(20 * zoom));
         QVERIFY2(EditText(controls.SpawnList).find("N 36 20 M") != std::string::npos,
                  EditText(controls.SpawnList).c_str());
-        QCOMPARE(Utf8(controls.Status.PartText(2)).substr(0, 2), std::string("×"));
+        QCOMPARE(Utf8(controls.Status.PartText(kZoomPart)).substr(0, 2), std::string("×"));
         // The title gives the map's size in cells at every zoom.
         QVERIFY(ShownTitle(fixture.Window()).ends_with("(200:150)*"));
     }
@@ -157,7 +158,9 @@ private slots:
         fixture.Ready();
         WindowControls& controls = fixture.Controls();
         // Without the server's inner squares, only the caption lies inside the square.
-        fixture.Window().findChild<QCheckBox*>(QStringLiteral("serverWalls"))->setChecked(false);
+        fixture.Window()
+            .findChild<QCheckBox*>(QString::fromUtf8(names::kServerWalls))
+            ->setChecked(false);
         SetEditText(controls.SpawnList, "N 50 40 M 10 1 8\r\n");
         const QRect captionAtOne =
             PaintedWithin(Painted(controls.MapCanvas), QRect(QPoint(31, 21), QPoint(69, 59)));
@@ -212,7 +215,7 @@ private slots:
         QCOMPARE(canvas.Zoom(), 3.0);
         QTest::keyClick(&canvas, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(canvas.Zoom(), 2.0);
-        QCOMPARE(Utf8(fixture.Controls().Status.PartText(2)), std::string("×2"));
+        QCOMPARE(Utf8(fixture.Controls().Status.PartText(kZoomPart)), std::string("×2"));
         QTest::keyClick(&canvas, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(canvas.Zoom(), 1.0);
         for (int i = 0; i < 5; ++i) {

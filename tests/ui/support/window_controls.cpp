@@ -1,4 +1,5 @@
 #include "tests/ui/support/window_controls.h"
+#include "ui/control_names.h"
 
 #include <stdexcept>
 #include <string>
@@ -20,32 +21,32 @@ Control& Find(QWidget& window, const char* objectName) {
 }  // namespace
 
 WindowControls::WindowControls(QWidget& window)
-    : Viewport(Find<QFrame>(window, "外形框1")),
-      MapCanvas(Find<Canvas>(window, "画板1")),
-      VerticalScroll(Find<QScrollBar>(window, "纵向滚动条1")),
-      HorizontalScroll(Find<QScrollBar>(window, "横向滚动条1")),
-      PointerLabel(Find<QLabel>(window, "标签7")),
-      MapList(Find<QListWidget>(window, "列表框2")),
-      MonsterList(Find<QListWidget>(window, "列表框1")),
-      MapInfoPath(Find<QLineEdit>(window, "编辑框1")),
-      BrowseMapInfoButton(Find<QPushButton>(window, "按钮4")),
-      MonsterFilePath(Find<QLineEdit>(window, "编辑框2")),
-      BrowseMonsterFileButton(Find<QPushButton>(window, "按钮5")),
-      MapFolderPath(Find<QLineEdit>(window, "编辑框3")),
-      BrowseMapFolderButton(Find<QPushButton>(window, "按钮6")),
-      RangeField(Find<NumberField>(window, "编辑框4")),
-      CountField(Find<NumberField>(window, "编辑框5")),
-      TimeField(Find<NumberField>(window, "编辑框6")),
-      ClearButton(Find<QPushButton>(window, "按钮3")),
-      SaveButton(Find<QPushButton>(window, "按钮2")),
-      OpenButton(Find<QToolButton>(window, "openButton")),
-      SpawnList(Find<QPlainTextEdit>(window, "编辑框7")),
-      HiddenSaveButton(Find<QPushButton>(window, "按钮1")),
-      Corner1X(Find<NumberField>(window, "编辑框8")),
-      Corner1Y(Find<NumberField>(window, "编辑框9")),
-      Corner2X(Find<NumberField>(window, "编辑框10")),
-      Corner2Y(Find<NumberField>(window, "编辑框11")),
-      DrawAreaButton(Find<QPushButton>(window, "按钮7")),
-      Status(Find<StatusBar>(window, "状态条1")) {}
+    : Viewport(Find<QFrame>(window, names::kMapFrame)),
+      MapCanvas(Find<Canvas>(window, names::kCanvas)),
+      VerticalScroll(Find<QScrollBar>(window, names::kVerticalScroll)),
+      HorizontalScroll(Find<QScrollBar>(window, names::kHorizontalScroll)),
+      PointerLabel(Find<QLabel>(window, names::kPointerLabel)),
+      MapList(Find<QListWidget>(window, names::kMapList)),
+      MonsterList(Find<QListWidget>(window, names::kMonsterList)),
+      MapInfoPath(Find<QLineEdit>(window, names::kMapInfoPath)),
+      BrowseMapInfoButton(Find<QPushButton>(window, names::kBrowseMapInfo)),
+      MonsterFilePath(Find<QLineEdit>(window, names::kMonsterFilePath)),
+      BrowseMonsterFileButton(Find<QPushButton>(window, names::kBrowseMonsterFile)),
+      MapFolderPath(Find<QLineEdit>(window, names::kMapFolderPath)),
+      BrowseMapFolderButton(Find<QPushButton>(window, names::kBrowseMapFolder)),
+      RangeField(Find<NumberField>(window, names::kRangeField)),
+      CountField(Find<NumberField>(window, names::kCountField)),
+      TimeField(Find<NumberField>(window, names::kTimeField)),
+      ClearButton(Find<QPushButton>(window, names::kClearButton)),
+      SaveButton(Find<QPushButton>(window, names::kSaveButton)),
+      OpenButton(Find<QToolButton>(window, names::kOpenButton)),
+      SpawnList(Find<QPlainTextEdit>(window, names::kSpawnList)),
+      HiddenSaveButton(Find<QPushButton>(window, names::kHiddenSaveButton)),
+      Corner1X(Find<NumberField>(window, names::kCorner1X)),
+      Corner1Y(Find<NumberField>(window, names::kCorner1Y)),
+      Corner2X(Find<NumberField>(window, names::kCorner2X)),
+      Corner2Y(Find<NumberField>(window, names::kCorner2Y)),
+      DrawAreaButton(Find<QPushButton>(window, names::kDrawAreaButton)),
+      Status(Find<StatusBar>(window, names::kStatusBar)) {}
 
 }  // namespace kestrune::testing

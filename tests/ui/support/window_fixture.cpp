@@ -28,6 +28,14 @@ MainWindow& WindowFixture::Open(FileWriteSteps& writeSteps) {
     return *Window_;
 }
 
+const EditorState& WindowFixture::State() const {
+    return Window_->findChild<SpawnDocument*>()->Session().State();
+}
+
+std::int32_t WindowFixture::Total() const {
+    return Window_->findChild<SpawnOverlay*>()->Total();
+}
+
 void WindowFixture::WriteSettings(std::string_view mapInfoFile, std::string_view dbFile,
                                   std::string_view mapDir) {
     WriteSetting(kMapInfoFileKey, mapInfoFile);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "tests/ui/support/scripted_dialogs.h"
 #include "tests/ui/support/window_controls.h"
 #include "ui/main_window.h"
+#include "ui/window_status.h"
 
 namespace kestrune::testing {
 
@@ -35,7 +37,9 @@ public:
 
     MainWindow& Window() { return *Window_; }
     WindowControls& Controls() { return *Controls_; }
-    const EditorState& State() const { return Window_->Session().State(); }
+    // The editing session's state, and the shown map's total.
+    const EditorState& State() const;
+    std::int32_t Total() const;
 
     TempFolder& Folder() { return Folder_; }
 

@@ -1,14 +1,12 @@
-// The spawn checker in the window: what it knows of the server, its counts in the
-// status bar, and the problem list that the counts open.
+#include "ui/spawn_checking.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/server/server_data.h"
-#include "ui/main_window.h"
 #include "ui/problem_texts.h"
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/list_box.h"
+#include "ui/window_status.h"
 
 namespace kestrune {
 
@@ -23,26 +21,40 @@ std::string ListedProblem(const QTextBlock& line, ProblemCode code) {
 
 }  // namespace
 
-void MainWindow::UpdateCheckedServer() {
+SpawnChecking::SpawnChecking(QPlainTextEdit& list, StatusBar& statusBar, const ServerLists& lists,
+                             const ServerPaths& paths, Dialogs& dialogs, QObject* parent)
+    : QObject(parent),
+      Check_(new SpawnListCheck(list)),
+      StatusBar_(statusBar),
+      Lists_(lists),
+      Paths_(paths),
+      Dialogs_(dialogs) {
+    StatusBar_.SetPartToolTip(kProblemCountsPart,
+                              "刷怪文件的错误和警告：单击列出问题，选中一项即跳到该行");
+    connect(Check_, &SpawnListCheck::Checked, this, &SpawnChecking::OnChecked);
+    connect(&statusBar, &StatusBar::PartClicked, this, &SpawnChecking::OnStatusPartClicked);
+}
+
+void SpawnChecking::UpdateServer() {
     // An empty list means that no list file was read: its names are not checked.
     ServerData server;
-    const std::vector<std::string> maps = ItemTexts(*MapList_);
+    const std::vector<std::string> maps = Lists_.MapItems();
     if (!maps.empty()) {
-        server.SetMaps(maps, EditText(*MapFolderPath_));
+        server.SetMaps(maps, Paths_.MapFolder());
     }
-    const std::vector<std::string> monsters = ItemTexts(*MonsterList_);
+    const std::vector<std::string> monsters = Lists_.MonsterItems();
     if (!monsters.empty()) {
         server.SetMonsters(monsters);
     }
     Check_->SetServer(std::move(server));
 }
 
-void MainWindow::OnSpawnListChecked() {
-    StatusBar_->SetPartText(kProblemCountsPart,
-                            ProblemCountsText(Check_->ErrorCount(), Check_->WarningCount()));
+void SpawnChecking::OnChecked() {
+    StatusBar_.SetPartText(kProblemCountsPart,
+                           ProblemCountsText(Check_->ErrorCount(), Check_->WarningCount()));
 }
 
-void MainWindow::OnStatusPartClicked(int index, QPoint screenPosition) {
+void SpawnChecking::OnStatusPartClicked(int index, QPoint screenPosition) {
     if (index != kProblemCountsPart) {
         return;
     }
@@ -66,7 +78,7 @@ void MainWindow::OnStatusPartClicked(int index, QPoint screenPosition) {
     const std::optional<std::size_t> chosen =
         Dialogs_.ChooseFromMenu(items, screenPosition.x(), screenPosition.y());
     if (chosen && *chosen < lines.size()) {
-        ShowLineInList(lines[*chosen]);
+        emit LineChosen(lines[*chosen]);
     }
 }
 

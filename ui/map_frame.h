@@ -1,0 +1,98 @@
+// The map frame: the canvas in its frame, the scroll bars, zoom and pan, the layer
+// toggles and the pointer readout. It is the one place that knows the zoom: the rest
+// of the window speaks to it in cells, and it tells of cells clicked, right-clicked
+// and dragged.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QScrollBar>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "core/spawns/spawn_marks.h"
+#include "ui/toolkit/canvas.h"
+#include "ui/window_layout.h"
+
+namespace kestrune {
+
+class MapFrame : public QObject {
+    Q_OBJECT
+
+public:
+    // Places the frame's controls in the window where the layout puts them.
+    MapFrame(QWidget& window, WindowLayout& layout);
+
+    // Reads the map file and shows it with the server's walls, from one read of the
+    // file. A map that cannot be shown leaves no picture of another map behind: the
+    // frame says why instead, and the answer is false.
+    bool ShowMapFile(const std::string& path);
+
+    // The shown map's size in cells.
+    QSize MapSize() const { return MapCanvas_->MapSize(); }
+
+    // Paints over the map on every repaint; see Canvas::SetOverlayPainter.
+    void SetOverlayPainter(Canvas::OverlayPainter paintOverlay);
+    // Repaints these cells, and `reach` pixels right of and below them.
+    void RepaintCells(const QRect& cells, QSize reach);
+    // An outline around the square's cells, kept until the next map.
+    void DrawSquare(const SquareCorners& square);
+    // Brings the cell into view, in the middle of the frame, when it is out of sight.
+    void ScrollToCell(std::int32_t x, std::int32_t y);
+
+    bool ServerWallsShown() const { return ServerWalls_->isChecked(); }
+    bool OnlyChosenMonster() const { return OnlyChosenMonster_->isChecked(); }
+
+    // The window has taken a new size: the bars follow the frame's.
+    void FitScrollRanges();
+
+signals:
+    // A click without modifier keys on the cell.
+    void CellClicked(int x, int y);
+    void CellRightClicked(int x, int y, QPoint screenPosition);
+    // The left button went down on one cell and up on another with Shift held.
+    void CellDragged(int fromX, int fromY, int toX, int toY);
+    void PointerMoved(int x, int y);
+    // The zoom now shown, as text ("×1").
+    void ZoomChanged(const QString& zoom);
+    void ServerWallsToggled(bool shown);
+    void OnlyChosenMonsterToggled(bool only);
+
+protected:
+    // The wheel anywhere over the frame, the canvas included.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildFrame(QWidget& window, WindowLayout& layout);
+    void BuildEdgeControls(QWidget& window, WindowLayout& layout);
+    void WireEvents(QWidget& window);
+    void OnCanvasPointerMoved(int x, int y);
+    void OnVScroll();
+    void OnHScroll();
+    void OnServerWallsToggled(bool shown);
+    void ZoomBy(int steps);
+    void ZoomToActualSize();
+    void ZoomTo(int step, QPoint inFrame);
+    void KeepSmallMapInCorner();
+    void OnWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint inFrame);
+    void OnMiddleDrag(int dx, int dy);
+    QPoint FrameMiddle() const;
+
+    bool MapShown_ = false;  // before any map, the bars keep the maxima they opened with
+    int ZoomStep_;
+    QFrame* Viewport_ = nullptr;
+    Canvas* MapCanvas_ = nullptr;
+    QScrollBar* VerticalScroll_ = nullptr;
+    QScrollBar* HorizontalScroll_ = nullptr;
+    QLabel* PointerLabel_ = nullptr;
+    QCheckBox* OnlyChosenMonster_ = nullptr;
+    QCheckBox* ServerWalls_ = nullptr;  // the server's walls in grey and its spawn squares
+};
+
+}  // namespace kestrune

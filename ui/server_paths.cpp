@@ -1,0 +1,97 @@
+#include "ui/server_paths.h"
+
+#include <optional>
+
+#include "core/config/settings.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
+#include "core/text/text.h"
+#include "ui/control_names.h"
+#include "ui/toolkit/edit_box.h"
+#include "ui/toolkit/placing.h"
+#include "ui/toolkit/qt_text.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::string_view kMapFolderPrompt =
+    "请选择服务器端MAP文件夹\r\nMAP文件夹位于服务器端MIR200文件夹内";
+
+}  // namespace
+
+ServerPaths::ServerPaths(QGroupBox& group, Dialogs& dialogs) : QObject(&group), Dialogs_(dialogs) {
+    PlaceLabel(&group, names::kMapInfoLabel, "MapInfo：", 21, 23, 54, 12);
+    MapInfoPath_ = Place(new QLineEdit(&group), names::kMapInfoPath, 75, 18, 134, 20);
+    QPushButton* browseMapInfo = PlaceButton(&group, names::kBrowseMapInfo, "…", 210, 18, 18, 18);
+    PlaceLabel(&group, names::kMonsterFileLabel, "怪物DB导出：", 4, 52, 66, 12);
+    MonsterFilePath_ = Place(new QLineEdit(&group), names::kMonsterFilePath, 75, 48, 134, 20);
+    QPushButton* browseMonsterFile =
+        PlaceButton(&group, names::kBrowseMonsterFile, "…", 210, 48, 18, 18);
+    PlaceLabel(&group, names::kMapFolderLabel, "MAP文件夹：", 9, 80, 61, 12);
+    MapFolderPath_ = Place(new QLineEdit(&group), names::kMapFolderPath, 76, 75, 134, 20);
+    QPushButton* browseMapFolder =
+        PlaceButton(&group, names::kBrowseMapFolder, "…", 210, 75, 18, 18);
+    connect(browseMapInfo, &QPushButton::clicked, this,
+            [this] { BrowseListFile(*MapInfoPath_, kMapInfoFileKey); });
+    connect(browseMonsterFile, &QPushButton::clicked, this,
+            [this] { BrowseListFile(*MonsterFilePath_, kDbFileKey); });
+    connect(browseMapFolder, &QPushButton::clicked, this, &ServerPaths::OnBrowseMapDir);
+    connect(MapFolderPath_, &QLineEdit::textChanged, this, &ServerPaths::MapFolderChanged);
+}
+
+void ServerPaths::Load() {
+    SetEditText(*MapInfoPath_, ReadSetting(kMapInfoFileKey));
+    SetEditText(*MonsterFilePath_, ReadSetting(kDbFileKey));
+    SetEditText(*MapFolderPath_, ReadSetting(kMapDirKey));
+    emit ListFilesChanged();
+}
+
+std::string ServerPaths::MapInfoFile() const {
+    return EditText(*MapInfoPath_);
+}
+
+std::string ServerPaths::MonsterFile() const {
+    return EditText(*MonsterFilePath_);
+}
+
+std::string ServerPaths::MapFolder() const {
+    return EditText(*MapFolderPath_);
+}
+
+void ServerPaths::BrowseListFile(QLineEdit& field, std::string_view key) {
+    const std::optional<std::string> chosen = Dialogs_.ShowFileDialog(
+        {ProgramFolder(), FileDialogType::Open, std::string(kTextFileFilter)});
+    if (chosen) {
+        SetEditText(field, *chosen);
+        if (!StoreSetting(key, *chosen)) {
+            // Read back, the settings would undo the choice: it holds for this run.
+            emit ListFilesChanged();
+            return;
+        }
+    }
+    Load();
+}
+
+void ServerPaths::OnBrowseMapDir() {
+    std::string folder = Dialogs_.BrowseForFolder(kMapFolderPrompt);
+    if (!folder.empty()) {
+        if (RightOfText(folder, 1) != std::string(1, kPathSeparator)) {
+            folder += kPathSeparator;
+        }
+        SetEditText(*MapFolderPath_, folder);
+    }
+    // Also when cancelled: a path typed into the field is stored this way.
+    StoreSetting(kMapDirKey, EditText(*MapFolderPath_));
+}
+
+bool ServerPaths::StoreSetting(std::string_view key, std::string_view value) {
+    if (WriteSetting(key, value)) {
+        return true;
+    }
+    emit SettingNotStored(
+        QtText("设置无法保存到 " + SettingsFilePath() + "，所选路径只在本次运行中有效"));
+    return false;
+}
+
+}  // namespace kestrune

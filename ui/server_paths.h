@@ -1,0 +1,50 @@
+// The three server paths under 信息配置: the MapInfo file, the monster export and
+// the MAP folder, each with its picker. They are read from the settings file and
+// stored there as they are chosen.
+#pragma once
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/dialogs.h"
+
+namespace kestrune {
+
+class ServerPaths : public QObject {
+    Q_OBJECT
+
+public:
+    // Places the paths and their pickers in the group where the layout puts them.
+    ServerPaths(QGroupBox& group, Dialogs& dialogs);
+
+    // Reads the three paths from the settings file into their fields.
+    void Load();
+
+    std::string MapInfoFile() const;
+    std::string MonsterFile() const;
+    std::string MapFolder() const;
+
+signals:
+    // The list files may have changed: the lists are due to be read again.
+    void ListFilesChanged();
+    void MapFolderChanged();
+    // A chosen path could not be stored, and holds for this run only.
+    void SettingNotStored(const QString& message);
+
+private:
+    void BrowseListFile(QLineEdit& field, std::string_view key);
+    void OnBrowseMapDir();
+    bool StoreSetting(std::string_view key, std::string_view value);
+
+    Dialogs& Dialogs_;
+    QLineEdit* MapInfoPath_ = nullptr;      // 编辑框1
+    QLineEdit* MonsterFilePath_ = nullptr;  // 编辑框2
+    QLineEdit* MapFolderPath_ = nullptr;    // 编辑框3
+};
+
+}  // namespace kestrune

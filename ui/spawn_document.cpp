@@ -1,0 +1,158 @@
+#include "ui/spawn_document.h"
+
+#include <QSignalBlocker>
+#include <optional>
+#include <utility>
+
+#include "core/files/file_reading.h"
+#include "core/files/paths.h"
+#include "core/files/program_folder.h"
+#include "core/files/whole_file_write.h"
+#include "ui/toolkit/edit_box.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::string_view kSaveFailedTitle = "保存失败";
+constexpr std::string_view kOpenFailedTitle = "打开失败";
+constexpr std::string_view kUnsavedTitle = "保存修改";
+constexpr std::string_view kClearQuestion = "你真的要清除刷怪记录吗？";
+constexpr std::string_view kClearTitle = "确认";
+
+std::string SaveFailedText(std::string_view path, std::string_view reason) {
+    return "刷怪配置没有保存到文件：\r\n" + std::string(path) + "\r\n\r\n" + std::string(reason) +
+           "\r\n\r\n刷怪记录仍在刷怪文件框中。";
+}
+
+std::string OpenFailedText(std::string_view path) {
+    return "刷怪配置没有打开：\r\n" + std::string(path) +
+           "\r\n\r\n文件无法读取。刷怪文件框中的刷怪记录没有改变。";
+}
+
+std::string UnsavedText(std::string_view path) {
+    if (path.empty()) {
+        return "刷怪文件框中的刷怪记录还没有保存。\r\n\r\n要保存吗？";
+    }
+    return "对刷怪配置的修改还没有保存：\r\n" + std::string(path) + "\r\n\r\n要保存修改吗？";
+}
+
+std::string FolderOf(std::string_view path) {
+    return TextFromPath(PathFromText(path).parent_path());
+}
+
+std::string NameOf(std::string_view path) {
+    return TextFromPath(PathFromText(path).filename());
+}
+
+}  // namespace
+
+SpawnDocument::SpawnDocument(QPlainTextEdit& list, Dialogs& dialogs, FileWriteSteps& writeSteps,
+                             QObject* parent)
+    : QObject(parent), List_(list), Dialogs_(dialogs), WriteSteps_(writeSteps) {}
+
+void SpawnDocument::PlaceSpawn(std::int32_t x, std::int32_t y, const SpawnFields& fields) {
+    const std::string lines = Session_.TakeClickLines(x, y, fields, EndsWithLineBreak(List_));
+    if (!lines.empty()) {
+        // The header and the spawn line are one step to undo; the map follows the list.
+        AppendText(List_, lines);
+    }
+}
+
+bool SpawnDocument::MayReplace() {
+    if (!List_.document()->isModified()) {
+        return true;
+    }
+    switch (Dialogs_.ShowMessage(UnsavedText(Path_), MessageStyle::SaveDiscardCancelQuestion,
+                                 kUnsavedTitle)) {
+        case MessageAnswer::Save:
+            return Save();
+        case MessageAnswer::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SpawnDocument::OpenChosen(std::string_view mapInfoFile) {
+    if (!MayReplace()) {
+        return;
+    }
+    // The current file's folder, else the Envir folder that holds the MapInfo file.
+    std::string folder = FolderOf(Path_.empty() ? mapInfoFile : Path_);
+    if (folder.empty()) {
+        folder = ProgramFolder();
+    }
+    const std::optional<std::string> path = Dialogs_.ShowFileDialog(
+        {std::move(folder), FileDialogType::Open, std::string(kSpawnFileFilter)});
+    if (path) {
+        OpenAt(*path);
+    }
+}
+
+void SpawnDocument::OpenDropped(const std::string& path) {
+    if (MayReplace()) {
+        OpenAt(path);
+    }
+}
+
+void SpawnDocument::OpenAt(const std::string& path) {
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        Dialogs_.ShowMessage(OpenFailedText(path), MessageStyle::OkWarning, kOpenFailedTitle);
+        return;
+    }
+    SpawnFile file(std::move(*bytes));
+    {
+        // The text cursor passes the last line as the text goes in: the map must not
+        // follow it there. It follows the cursor to the first line instead.
+        const QSignalBlocker quiet(&List_);
+        LoadText(List_, file.Text());
+    }
+    emit Opened();
+    SetCurrentFile(std::move(file), path);
+}
+
+bool SpawnDocument::Save() {
+    return Path_.empty() ? SaveAs() : SaveTo(Path_);
+}
+
+bool SpawnDocument::SaveAs() {
+    // The dialog also serves the open pickers, so every save sets it up anew.
+    const bool hasFile = !Path_.empty();
+    const std::optional<std::string> path = Dialogs_.ShowFileDialog(
+        {hasFile ? FolderOf(Path_) : ProgramFolder(), FileDialogType::Save,
+         std::string(kTextFileFilter), hasFile ? NameOf(Path_) : std::string()});
+    return path && SaveTo(*path);
+}
+
+bool SpawnDocument::SaveTo(const std::string& path) {
+    // Lines the user left alone keep the file's bytes; new ones take its encoding.
+    std::string bytes = File_.Bytes(EditText(List_));
+    // The file is replaced whole or not at all; a failure must not pass for a save.
+    const WriteOutcome outcome = WriteWholeFile(path, bytes, WriteSteps_);
+    if (!outcome.Ok) {
+        Dialogs_.ShowMessage(SaveFailedText(path, outcome.Reason), MessageStyle::OkWarning,
+                             kSaveFailedTitle);
+        return false;
+    }
+    SetCurrentFile(SpawnFile(std::move(bytes)), path);
+    List_.document()->setModified(false);
+    return true;
+}
+
+void SpawnDocument::SetCurrentFile(SpawnFile file, std::string path) {
+    File_ = std::move(file);
+    Path_ = std::move(path);
+    emit PathChanged();
+}
+
+void SpawnDocument::Clear() {
+    if (Dialogs_.ShowMessage(kClearQuestion, MessageStyle::YesNoQuestion, kClearTitle) ==
+        MessageAnswer::Yes) {
+        // Undoable, like every other change of the list; the map follows it.
+        ReplaceAllText(List_, "");
+    }
+}
+
+}  // namespace kestrune

@@ -17,19 +17,6 @@ using PlacementFixture = TwoMapsWindow;
 constexpr auto kNorth = TwoMapsWindow::kNorth;
 constexpr auto kSouth = TwoMapsWindow::kSouth;
 
-// The smallest rectangle holding every pixel in which the two pictures differ.
-QRect DifferingArea(const QImage& picture, const QImage& other) {
-    QRect area;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != other.pixel(x, y)) {
-                area |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return area;
-}
-
 }  // namespace
 
 class PlacementTest : public QObject {

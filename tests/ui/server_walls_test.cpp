@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/files/paths.h"
+#include "tests/ui/support/painted_marks.h"
 #include "tests/ui/support/window_fixture.h"
 #include "tools/map_file_writer.h"
 #include "ui/control_names.h"
@@ -16,10 +17,8 @@ using namespace kestrune::testing;
 
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kGrey = qRgb(128, 128, 128);
-const QRgb kPurple = qRgb(128, 0, 128);
 
 // Cells of the 60 × 40 map "N": the back layer walls the columns below 5, the front
 // layer rows 10 to 12 from column 2 to 50.
@@ -52,19 +51,6 @@ struct WallsFixture : WindowFixture {
         return *toggle;
     }
 };
-
-// The smallest rectangle holding every pixel of `within` in which the two pictures differ.
-QRect DifferingArea(const QImage& picture, const QImage& other, const QRect& within) {
-    QRect area;
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (picture.pixel(x, y) != other.pixel(x, y)) {
-                area |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return area;
-}
 
 }  // namespace
 

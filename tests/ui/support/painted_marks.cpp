@@ -48,4 +48,17 @@ QRect PaintedWithin(const QImage& picture, const QRect& area) {
     return painted;
 }
 
+QRect DifferingArea(const QImage& picture, const QImage& other, const QRect& within) {
+    const QRect part = within.isNull() ? picture.rect() : within;
+    QRect area;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (picture.pixel(x, y) != other.pixel(x, y)) {
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return area;
+}
+
 }  // namespace kestrune::testing

@@ -32,4 +32,8 @@ QRect CaptionArea(QPoint at);
 // The smallest rectangle holding every pixel of the area that is not white.
 QRect PaintedWithin(const QImage& picture, const QRect& area);
 
+// The smallest rectangle holding every pixel of `within` (the whole picture when
+// null) in which two pictures of one size differ.
+QRect DifferingArea(const QImage& picture, const QImage& other, const QRect& within = {});
+
 }  // namespace kestrune::testing

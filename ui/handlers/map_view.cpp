@@ -9,6 +9,7 @@
 #include "core/server/map_entry.h"
 #include "core/text/numbers.h"
 #include "ui/main_window.h"
+#include "ui/map_refusal_text.h"
 #include "ui/server_walls_layer.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/list_box.h"
@@ -27,7 +28,7 @@ void MainWindow::OnMapSelected() {
         // No picture of another map under this item's name: the canvas says why, and
         // no click places a spawn until a map is shown.
         Session_.ShowNoMap();
-        MapCanvas_->ShowRefusal(QtText(RefusalMessage(loaded)), Viewport_->size());
+        MapCanvas_->ShowRefusal(QtText(MapRefusalText(loaded)), Viewport_->size());
         return;
     }
 

@@ -1,9 +1,12 @@
-// The window's Chinese words for what core reports: why a map is not shown and a
-// spawn's caption.
+// The window's Chinese words for what core reports: why a map is not shown, why a
+// save failed and a spawn's caption.
 #include <QTest>
 #include <string>
+#include <system_error>
 
+#include "core/files/paths.h"
 #include "ui/map_refusal_text.h"
+#include "ui/save_failure_text.h"
 #include "ui/spawn_caption.h"
 
 using namespace kestrune;
@@ -18,6 +21,14 @@ MapLoadResult Refused(MapRefusal refusal, std::int32_t claimedWidth = 0,
     result.ClaimedWidth = claimedWidth;
     result.ClaimedHeight = claimedHeight;
     return result;
+}
+
+WriteOutcome SaveFailed(WriteFailure step, std::string_view path, std::errc error) {
+    return {false, step, PathFromText(path), std::make_error_code(error), {}};
+}
+
+std::string Message(std::errc error) {
+    return std::make_error_code(error).message();
 }
 
 }  // namespace
@@ -41,6 +52,46 @@ private slots:
         };
         for (const auto& c : cases) {
             QCOMPARE(MapRefusalText(c.Result), c.Text);
+        }
+    }
+
+    void saveFailureReasonNamesTheStepThePathAndTheSystemsReason() {
+        const std::string file = "/server/Envir/刷怪.txt";
+        const std::string folder = "/server/Envir";
+        WriteOutcome keptCopy = SaveFailed(WriteFailure::Sync, file, std::errc::no_space_on_device);
+        keptCopy.KeptCopy = PathFromText("/server/Envir/.刷怪.txt.0123456789abcdef.tmp");
+        const struct {
+            WriteOutcome Outcome;
+            std::string Reason;
+        } cases[] = {
+            {WriteOutcome{}, ""},
+            {{false, WriteFailure::NoFileName, PathFromText("/server/Envir/"), {}, {}},
+             "路径中没有文件名 \"/server/Envir/\""},
+            {SaveFailed(WriteFailure::FindTarget, file, std::errc::too_many_symbolic_link_levels),
+             "无法确定要写入的文件 \"" + file + "\"：" +
+                 Message(std::errc::too_many_symbolic_link_levels)},
+            {SaveFailed(WriteFailure::CreateCopy, folder, std::errc::permission_denied),
+             "无法在文件夹中新建文件 \"" + folder + "\"：" + Message(std::errc::permission_denied)},
+            {SaveFailed(WriteFailure::CopyPermissions, file, std::errc::operation_not_permitted),
+             "无法给新文件设置原文件的权限 \"" + file + "\"：" +
+                 Message(std::errc::operation_not_permitted)},
+            {SaveFailed(WriteFailure::Write, file, std::errc::no_space_on_device),
+             "无法写入文件 \"" + file + "\"：" + Message(std::errc::no_space_on_device)},
+            {SaveFailed(WriteFailure::Sync, file, std::errc::io_error),
+             "无法把文件写到磁盘上 \"" + file + "\"：" + Message(std::errc::io_error)},
+            {SaveFailed(WriteFailure::OpenHardLinked, file, std::errc::permission_denied),
+             "无法打开有多个硬链接的文件 \"" + file + "\"：" +
+                 Message(std::errc::permission_denied)},
+            {SaveFailed(WriteFailure::Replace, file, std::errc::permission_denied),
+             "无法替换文件 \"" + file + "\"：" + Message(std::errc::permission_denied)},
+            {SaveFailed(WriteFailure::SyncFolder, folder, std::errc::io_error),
+             "无法把文件夹写到磁盘上 \"" + folder + "\"：" + Message(std::errc::io_error)},
+            {keptCopy, "无法把文件写到磁盘上 \"" + file + "\"：" +
+                           Message(std::errc::no_space_on_device) +
+                           "；新内容完整地保存在 \"/server/Envir/.刷怪.txt.0123456789abcdef.tmp\""},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(SaveFailureReason(c.Outcome), c.Reason);
         }
     }
 

@@ -15,6 +15,7 @@
 #include "core/files/program_folder.h"
 #include "core/files/whole_file_write.h"
 #include "ui/main_window.h"
+#include "ui/save_failure_text.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/file_drops.h"
 #include "ui/toolkit/qt_text.h"
@@ -171,8 +172,8 @@ bool MainWindow::SaveSpawnFileTo(const std::string& path) {
     // The file is replaced whole or not at all; a failure must not pass for a save.
     const WriteOutcome outcome = WriteWholeFile(path, bytes, WriteSteps_);
     if (!outcome.Ok) {
-        Dialogs_.ShowMessage(SaveFailedText(path, outcome.Reason), MessageStyle::OkWarning,
-                             kSaveFailedTitle);
+        Dialogs_.ShowMessage(SaveFailedText(path, SaveFailureReason(outcome)),
+                             MessageStyle::OkWarning, kSaveFailedTitle);
         return false;
     }
     SetCurrentSpawnFile(SpawnFile(std::move(bytes)), path);

@@ -47,14 +47,6 @@ std::string PathOf(const CommandArguments& arguments, std::string_view option,
     return given != arguments.Options.end() ? given->second : ReadSetting(key);
 }
 
-// A folder to put map file names after: with a separator at its end.
-std::string AsFolderPrefix(std::string folder) {
-    if (!folder.ends_with('/') && !folder.ends_with('\\')) {
-        folder += kPathSeparator;
-    }
-    return folder;
-}
-
 // Reads the server's data that the paths name into `server`; false, with a message,
 // when a path that is given cannot be read.
 bool ReadServerData(const CommandArguments& arguments, ServerData& server, std::ostream& err) {
@@ -76,7 +68,7 @@ bool ReadServerData(const CommandArguments& arguments, ServerData& server, std::
         if (!items) {
             return cannotRead("the MapInfo file", mapInfo);
         }
-        server.SetMaps(*items, maps.empty() ? std::string() : AsFolderPrefix(maps));
+        server.SetMaps(*items, maps);
     }
     if (!monsters.empty()) {
         const auto names = ReadMonsterNames(monsters);

@@ -1,5 +1,6 @@
 // kestrune-cli render: a map file's picture as a PNG image.
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "cli/arguments.h"
@@ -35,6 +36,15 @@ Exit status:
 
 constexpr KnownOption kOptions[] = {{"zoom", true}, {"server-walls", false}};
 
+// Why a map file gives no picture: it cannot be read, or what it holds is no map
+// (or no memory is left for its walls).
+std::string NoMapText(MapRefusal refusal, const std::string& mapPath) {
+    if (refusal == MapRefusal::FileNotFound || refusal == MapRefusal::Unreadable) {
+        return "cannot read '" + mapPath + "'";
+    }
+    return "'" + mapPath + "' is no map file";
+}
+
 }  // namespace
 
 int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
@@ -57,13 +67,9 @@ int RunRender(std::span<const std::string> arguments, std::ostream& out, std::os
     const std::string& outPath = parsed.Operands[1];
     // The header is checked before anything of the file's size is read.
     const MapRefusal refusal = OpenMapFile(mapPath).Refusal;
-    if (refusal == MapRefusal::FileNotFound || refusal == MapRefusal::Unreadable) {
-        err << "kestrune-cli render: cannot read '" << mapPath << "'\n";
-        return kExitBadInput;
-    }
     const auto walls = refusal == MapRefusal::None ? LoadMapWalls(mapPath) : std::nullopt;
     if (!walls) {
-        err << "kestrune-cli render: '" << mapPath << "' is no map file\n";
+        err << "kestrune-cli render: " << NoMapText(refusal, mapPath) << '\n';
         return kExitBadInput;
     }
     const bool serverWalls = parsed.Options.contains("server-walls");

@@ -195,7 +195,8 @@ Grid Room() {
 bool Write(const std::string& path, std::string_view bytes) {
     const kestrune::WriteOutcome outcome = kestrune::WriteWholeFile(path, bytes);
     if (!outcome.Ok) {
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), outcome.Reason.c_str());
+        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(),
+                     outcome.Error.message().c_str());
     }
     return outcome.Ok;
 }

@@ -8,8 +8,9 @@
 
 #include "core/map/map_grid.h"
 #include "core/text/numbers.h"
+#include "render/server_walls_layer.h"
 #include "ui/control_names.h"
-#include "ui/server_walls_layer.h"
+#include "ui/map_refusal_text.h"
 #include "ui/toolkit/placing.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/toolkit/scroll_bar.h"
@@ -124,7 +125,7 @@ bool MapFrame::ShowMapFile(const std::string& path) {
     MapWithWalls map = LoadMapWithWalls(path);
     const MapLoadResult& loaded = map.Load;
     if (!loaded.Grid) {
-        MapCanvas_->ShowRefusal(QtText(RefusalMessage(loaded)), Viewport_->size());
+        MapCanvas_->ShowRefusal(QtText(MapRefusalText(loaded)), Viewport_->size());
         return false;
     }
     const MapGrid& grid = *loaded.Grid;

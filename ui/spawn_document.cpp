@@ -8,6 +8,7 @@
 #include "core/files/paths.h"
 #include "core/files/program_folder.h"
 #include "core/files/whole_file_write.h"
+#include "ui/save_failure_text.h"
 #include "ui/toolkit/edit_box.h"
 
 namespace kestrune {
@@ -132,8 +133,8 @@ bool SpawnDocument::SaveTo(const std::string& path) {
     // The file is replaced whole or not at all; a failure must not pass for a save.
     const WriteOutcome outcome = WriteWholeFile(path, bytes, WriteSteps_);
     if (!outcome.Ok) {
-        Dialogs_.ShowMessage(SaveFailedText(path, outcome.Reason), MessageStyle::OkWarning,
-                             kSaveFailedTitle);
+        Dialogs_.ShowMessage(SaveFailedText(path, SaveFailureReason(outcome)),
+                             MessageStyle::OkWarning, kSaveFailedTitle);
         return false;
     }
     SetCurrentFile(SpawnFile(std::move(bytes)), path);

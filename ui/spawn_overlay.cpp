@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text/numbers.h"
+#include "ui/spawn_caption.h"
 #include "ui/toolkit/mark_painting.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -168,7 +169,7 @@ const std::optional<SpawnMark>& SpawnOverlay::MarkOf(const QTextBlock& line) con
 }
 
 const QImage& SpawnOverlay::CaptionImage(const SpawnMark& mark) const {
-    const std::string text = MarkerCaption(mark.Monster, mark.CountText);
+    const std::string text = SpawnCaption(mark.Monster, mark.CountText);
     const auto found = Captions_.find(text);
     if (found != Captions_.end()) {
         return found->second;

@@ -2,8 +2,9 @@
 // live when the program's folder cannot be written.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "files/scoped_folder_override.h"
 
 namespace kestrune {
 
@@ -17,17 +18,7 @@ std::string UserConfigFolder();
 std::string SystemUserConfigFolder();
 
 // Points UserConfigFolder elsewhere while the object lives: the window passes
-// the toolkit's configuration folder, tests a temporary one. Nests: the folder
-// in force before comes back when the object goes.
-class ScopedUserConfigFolder {
-public:
-    explicit ScopedUserConfigFolder(std::string folder);
-    ~ScopedUserConfigFolder();
-    ScopedUserConfigFolder(const ScopedUserConfigFolder&) = delete;
-    ScopedUserConfigFolder& operator=(const ScopedUserConfigFolder&) = delete;
-
-private:
-    std::optional<std::string> Previous_;
-};
+// the toolkit's configuration folder, tests a temporary one.
+using ScopedUserConfigFolder = ScopedFolderOverride<class UserConfigFolderTag>;
 
 }  // namespace kestrune

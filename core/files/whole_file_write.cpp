@@ -17,19 +17,17 @@ std::string RandomSuffix() {
     return text;
 }
 
-// The failed step, the file or folder it failed on, and the system's reason.
-WriteOutcome Failure(std::string_view step, const fs::path& path, std::error_code error) {
-    return {false, std::string(step) + " \"" + TextFromPath(path) + "\"：" + error.message()};
+// The outcome of a failed step on `path`.
+WriteOutcome Failed(WriteFailure step, const fs::path& path, std::error_code error) {
+    return {false, step, path, error, {}};
 }
 
-// A step that failed: what it did, for the user, and why it failed.
+// A step that failed and why.
 struct StepError {
-    std::string_view Step;
+    WriteFailure Step = WriteFailure::None;
     std::error_code Error;
     explicit operator bool() const { return static_cast<bool>(Error); }
 };
-
-constexpr std::string_view kCannotWrite = "无法写入文件";
 
 // Creates a new file with an unused name beside `target`.
 std::error_code CreateTemporaryBeside(const fs::path& target, FileWriteSteps& steps,
@@ -54,13 +52,13 @@ std::error_code CreateTemporaryBeside(const fs::path& target, FileWriteSteps& st
 // Writes the bytes to the open file, flushes them to the disk and closes the
 // file, closing it even when a step before failed; the first error counts.
 StepError WriteSyncAndClose(FileWriteSteps& steps, std::string_view bytes) {
-    StepError failed{kCannotWrite, steps.Write(bytes)};
+    StepError failed{WriteFailure::Write, steps.Write(bytes)};
     if (!failed) {
-        failed = {"无法把文件写到磁盘上", steps.Sync()};
+        failed = {WriteFailure::Sync, steps.Sync()};
     }
     const std::error_code closeError = steps.Close();
     if (!failed) {
-        failed = {kCannotWrite, closeError};
+        failed = {WriteFailure::Write, closeError};
     }
     return failed;
 }
@@ -70,7 +68,7 @@ StepError FillCopy(FileWriteSteps& steps, const WriteTarget& target, std::string
     if (target.Exists) {
         if (const std::error_code error = steps.CopyPermissions(target.Path)) {
             steps.Close();
-            return {"无法给新文件设置原文件的权限", error};
+            return {WriteFailure::CopyPermissions, error};
         }
     }
     return WriteSyncAndClose(steps, bytes);
@@ -81,11 +79,11 @@ WriteOutcome WriteInPlace(FileWriteSteps& steps, const fs::path& target, const f
                           std::string_view bytes) {
     if (const std::error_code error = steps.OpenExisting(target)) {
         steps.Remove(copy);
-        return Failure("无法打开有多个硬链接的文件", target, error);
+        return Failed(WriteFailure::OpenHardLinked, target, error);
     }
     if (const StepError failed = WriteSyncAndClose(steps, bytes)) {
-        WriteOutcome outcome = Failure(failed.Step, target, failed.Error);
-        outcome.Reason += "；新内容完整地保存在 \"" + TextFromPath(copy) + "\"";
+        WriteOutcome outcome = Failed(failed.Step, target, failed.Error);
+        outcome.KeptCopy = copy;
         return outcome;
     }
     steps.Remove(copy);
@@ -97,10 +95,10 @@ WriteOutcome Replace(FileWriteSteps& steps, const fs::path& target, const fs::pa
                      const fs::path& folder) {
     if (const std::error_code error = steps.Rename(copy, target)) {
         steps.Remove(copy);
-        return Failure("无法替换文件", target, error);
+        return Failed(WriteFailure::Replace, target, error);
     }
     if (const std::error_code error = steps.SyncFolder(folder)) {
-        return Failure("无法把文件夹写到磁盘上", folder, error);
+        return Failed(WriteFailure::SyncFolder, folder, error);
     }
     return {};
 }
@@ -115,20 +113,20 @@ WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes) {
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileWriteSteps& steps) {
     const fs::path asked = PathFromText(path);
     if (!asked.has_filename()) {
-        return {false, std::string("路径中没有文件名 \"").append(path).append("\"")};
+        return Failed(WriteFailure::NoFileName, asked, {});
     }
     WriteTarget target;
     if (const std::error_code error = steps.FindTarget(asked, target)) {
-        return Failure("无法确定要写入的文件", asked, error);
+        return Failed(WriteFailure::FindTarget, asked, error);
     }
     const fs::path folder = target.Path.has_parent_path() ? target.Path.parent_path() : ".";
     fs::path copy;
     if (const std::error_code error = CreateTemporaryBeside(target.Path, steps, copy)) {
-        return Failure("无法在文件夹中新建文件", folder, error);
+        return Failed(WriteFailure::CreateCopy, folder, error);
     }
     if (const StepError failed = FillCopy(steps, target, bytes)) {
         steps.Remove(copy);
-        return Failure(failed.Step, target.Path, failed.Error);
+        return Failed(failed.Step, target.Path, failed.Error);
     }
     return target.HardLinked ? WriteInPlace(steps, target.Path, copy, bytes)
                              : Replace(steps, target.Path, copy, folder);

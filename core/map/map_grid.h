@@ -57,8 +57,4 @@ MapWithWalls LoadMapWithWalls(std::string_view path);
 // LoadMapGridWithReason's map, for callers that need no reason.
 std::optional<MapGrid> LoadMapGrid(std::string_view path);
 
-// Why the map is not shown, for the window, in Chinese: "找不到地图文件：<path>" and
-// so on; empty for a map that is shown.
-std::string RefusalMessage(const MapLoadResult& result);
-
 }  // namespace kestrune

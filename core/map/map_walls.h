@@ -57,6 +57,10 @@ public:
     // 64w + i; cells past the last column are 0.
     using Word = std::uint64_t;
     std::size_t RowWords() const { return RowWords_; }
+    // The cells of row y that the back layer walls.
+    Word BackWord(std::int32_t y, std::size_t word) const {
+        return Back_[static_cast<std::size_t>(y) * RowWords_ + word];
+    }
     // The cells of row y that only the front layer walls.
     Word FrontOnlyWord(std::int32_t y, std::size_t word) const {
         const std::size_t at = static_cast<std::size_t>(y) * RowWords_ + word;

@@ -7,12 +7,6 @@
 
 namespace kestrune {
 
-namespace {
-
-constexpr std::string_view kCounterWord = "只";
-
-}  // namespace
-
 std::optional<SpawnMark> ReadSpawnMark(std::string_view line) {
     const SpawnLine parsed = ParseSpawnLine(line);
     if (parsed.Kind != SpawnLineKind::Spawn || !parsed.Has(SpawnField::Time)) {
@@ -55,14 +49,6 @@ std::optional<SquareCorners> ServerSquare(const SpawnMark& mark) {
     };
     return SquareCorners{side(mark.X, -mark.ServerRange), side(mark.Y, -mark.ServerRange),
                          side(mark.X, mark.ServerRange), side(mark.Y, mark.ServerRange)};
-}
-
-std::string MarkerCaption(std::string_view monster, std::string_view countText) {
-    std::string caption(monster);
-    caption += "\r\n";
-    caption += countText;
-    caption += kCounterWord;
-    return caption;
 }
 
 std::string MoveSpawnLine(std::string_view line, const SpawnMark& mark, std::int32_t x,

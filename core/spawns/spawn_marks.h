@@ -1,5 +1,5 @@
 // Spawn lines as the map shows them: where each spawn stands, the square of its
-// range and its caption, and the line rewritten when a spawn is moved.
+// range and the fields of its caption, and the line rewritten when a spawn is moved.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +42,6 @@ SquareCorners RangeSquare(double cx, double cy, double range);
 // side of the centre. Nothing for a range below 1: range 0 is the centre alone,
 // which RangeSquare already marks.
 std::optional<SquareCorners> ServerSquare(const SpawnMark& mark);
-
-// The two-line caption of a spawn: the monster, then the count and the counter word.
-std::string MarkerCaption(std::string_view monster, std::string_view countText);
 
 // The line with the spawn's x and y replaced; every other byte stays.
 std::string MoveSpawnLine(std::string_view line, const SpawnMark& mark, std::int32_t x,

@@ -175,6 +175,7 @@ TEST_F(CheckerTest, AreaWalled) {
         {"0 1 1 鸡 1 1 1", 1},  // columns 0-2, rows 0-2: walls of both layers
         {"0 0 0 鸡 1 1 1", 1},  // the square's cells within the map
         {"0 1 1 鸡 2 1 1", 0},  // reaches (3, 0)
+        {"0 2 1 鸡 1 1 1", 0},  // open only in its last column, 3
         {"0 1 1 鸡 0 1 1", 0},  // range 0: the centre's own warning
         {"0 5 7 鸡 1 1 1", 0},  {"0 5 7 鸡 2147483647 1 1", 0},  // the whole map
         {"0 1 1 鸡 -1 1 1", 0},

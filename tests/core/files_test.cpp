@@ -126,7 +126,7 @@ TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
 }
 
 // Every way a write can fail, on the real disk or at an injected step: each one
-// says which step failed (in Chinese, as the window shows it), why and where,
+// says which step failed, why and where,
 // keeps the old file's bytes and leaves no new file behind, except where the
 // case says otherwise. The folder holds "spawn.txt" (the old file), "sub" and,
 // for a hard-linked file, "twin.txt", a second name of "spawn.txt".
@@ -142,54 +142,54 @@ TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
         std::string_view What;
         std::optional<std::string_view> Target;  // a name in the folder; none: the path ""
         std::optional<Fault> Injected;           // none: the real disk fails
-        std::string_view Failed;                 // what the reason says failed
-        std::optional<std::errc> Error;          // whose message the reason holds
+        WriteFailure Failed;                     // the step the outcome names
+        std::optional<std::errc> Error;          // the outcome's error; none: no error
         Place Named;
         bool HardLinked = false;
         std::string_view Left = kOld;  // what "spawn.txt" holds afterwards
-        bool CopyKept = false;         // the new bytes stay beside it, named in the reason
+        bool CopyKept = false;         // the new bytes stay beside it, named in the outcome
     };
     const Case cases[] = {
         {"a symbolic link that cannot be followed", "spawn.txt",
          Fault{WriteStep::FindTarget, std::errc::too_many_symbolic_link_levels},
-         "无法确定要写入的文件", std::errc::too_many_symbolic_link_levels, Place::File},
+         WriteFailure::FindTarget, std::errc::too_many_symbolic_link_levels, Place::File},
         {"read-only folder", "spawn.txt", Fault{WriteStep::CreateNew, std::errc::permission_denied},
-         "无法在文件夹中新建文件", std::errc::permission_denied, Place::Folder},
+         WriteFailure::CreateCopy, std::errc::permission_denied, Place::Folder},
         {"read-only disk", "spawn.txt",
-         Fault{WriteStep::CreateNew, std::errc::read_only_file_system}, "无法在文件夹中新建文件",
+         Fault{WriteStep::CreateNew, std::errc::read_only_file_system}, WriteFailure::CreateCopy,
          std::errc::read_only_file_system, Place::Folder},
         {"the old file's permissions cannot be given", "spawn.txt",
          Fault{WriteStep::CopyPermissions, std::errc::operation_not_permitted},
-         "无法给新文件设置原文件的权限", std::errc::operation_not_permitted, Place::File},
+         WriteFailure::CopyPermissions, std::errc::operation_not_permitted, Place::File},
         {"disk full half-way through the write", "spawn.txt",
-         Fault{WriteStep::Write, std::errc::no_space_on_device}, "无法写入文件",
+         Fault{WriteStep::Write, std::errc::no_space_on_device}, WriteFailure::Write,
          std::errc::no_space_on_device, Place::File},
         {"disk full when the bytes are flushed to the disk", "spawn.txt",
-         Fault{WriteStep::Sync, std::errc::no_space_on_device}, "无法把文件写到磁盘上",
+         Fault{WriteStep::Sync, std::errc::no_space_on_device}, WriteFailure::Sync,
          std::errc::no_space_on_device, Place::File},
         {"an I/O error when the file is closed", "spawn.txt",
-         Fault{WriteStep::Close, std::errc::io_error}, "无法写入文件", std::errc::io_error,
+         Fault{WriteStep::Close, std::errc::io_error}, WriteFailure::Write, std::errc::io_error,
          Place::File},
         {"the old file cannot be replaced", "spawn.txt",
-         Fault{WriteStep::Rename, std::errc::permission_denied}, "无法替换文件",
+         Fault{WriteStep::Rename, std::errc::permission_denied}, WriteFailure::Replace,
          std::errc::permission_denied, Place::File},
         // The file has its new name, but the save does not count as done.
         {"the folder cannot be flushed to the disk", "spawn.txt",
-         Fault{WriteStep::SyncFolder, std::errc::io_error}, "无法把文件夹写到磁盘上",
+         Fault{WriteStep::SyncFolder, std::errc::io_error}, WriteFailure::SyncFolder,
          std::errc::io_error, Place::Folder, false, kNew},
         {"a hard-linked file that cannot be opened", "spawn.txt",
-         Fault{WriteStep::OpenExisting, std::errc::permission_denied}, "无法打开有多个硬链接的文件",
+         Fault{WriteStep::OpenExisting, std::errc::permission_denied}, WriteFailure::OpenHardLinked,
          std::errc::permission_denied, Place::File, true},
         {"disk full half-way through writing a hard-linked file", "spawn.txt",
-         Fault{WriteStep::WriteInPlace, std::errc::no_space_on_device}, "无法写入文件",
+         Fault{WriteStep::WriteInPlace, std::errc::no_space_on_device}, WriteFailure::Write,
          std::errc::no_space_on_device, Place::File, true, kNew.substr(0, kNew.size() / 2), true},
-        {"a missing folder", "missing/spawn.txt", std::nullopt, "无法在文件夹中新建文件",
+        {"a missing folder", "missing/spawn.txt", std::nullopt, WriteFailure::CreateCopy,
          std::errc::no_such_file_or_directory, Place::Folder},
-        {"a folder in the file's place", "sub", std::nullopt, "无法确定要写入的文件",
+        {"a folder in the file's place", "sub", std::nullopt, WriteFailure::FindTarget,
          std::errc::is_a_directory, Place::File},
-        {"a folder's path, ending in a separator", "", std::nullopt, "路径中没有文件名",
+        {"a folder's path, ending in a separator", "", std::nullopt, WriteFailure::NoFileName,
          std::nullopt, Place::File},
-        {"no path at all", std::nullopt, std::nullopt, "路径中没有文件名", std::nullopt,
+        {"no path at all", std::nullopt, std::nullopt, WriteFailure::NoFileName, std::nullopt,
          Place::File},
     };
     for (const Case& c : cases) {
@@ -214,14 +214,15 @@ TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
         }();
 
         EXPECT_FALSE(outcome.Ok);
-        EXPECT_NE(outcome.Reason.find(c.Failed), std::string::npos) << outcome.Reason;
+        EXPECT_EQ(outcome.Failure, c.Failed);
         if (c.Error) {
-            const std::string message = std::make_error_code(*c.Error).message();
-            EXPECT_NE(outcome.Reason.find(message), std::string::npos) << outcome.Reason;
+            EXPECT_EQ(outcome.Error, *c.Error) << outcome.Error.message();
+        } else {
+            EXPECT_FALSE(outcome.Error) << outcome.Error.message();
         }
         const std::string named =
             c.Named == Place::File ? path : TextFromPath(PathFromText(path).parent_path());
-        EXPECT_NE(outcome.Reason.find("\"" + named + "\""), std::string::npos) << outcome.Reason;
+        EXPECT_EQ(TextFromPath(outcome.Path), named);
         EXPECT_EQ(ReadBytes(folder.File("spawn.txt")), c.Left);
         if (c.HardLinked) {
             EXPECT_EQ(ReadBytes(folder.File("twin.txt")), c.Left);
@@ -231,9 +232,10 @@ TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
             const std::string copy = folder.Names().front();  // a hidden name sorts first
             EXPECT_TRUE(copy.starts_with(".spawn.txt.")) << copy;
             EXPECT_EQ(ReadBytes(folder.File(copy)), kNew);
-            EXPECT_NE(outcome.Reason.find("\"" + folder.File(copy) + "\""), std::string::npos)
-                << outcome.Reason;
+            EXPECT_EQ(TextFromPath(outcome.KeptCopy), folder.File(copy));
             names.insert(names.begin(), copy);
+        } else {
+            EXPECT_TRUE(outcome.KeptCopy.empty()) << TextFromPath(outcome.KeptCopy);
         }
         EXPECT_EQ(folder.Names(), names);
     }
@@ -272,10 +274,7 @@ TEST(WriteWholeFile, WritesThroughSymbolicLinksToTheFileTheyEndAt) {
     fs::create_symlink("a.txt", PathFromText(folder.File("b.txt")));
     const WriteOutcome loop = WriteWholeFile(folder.File("a.txt"), "x");
     EXPECT_FALSE(loop.Ok);
-    EXPECT_NE(
-        loop.Reason.find(std::make_error_code(std::errc::too_many_symbolic_link_levels).message()),
-        std::string::npos)
-        << loop.Reason;
+    EXPECT_EQ(loop.Error, std::errc::too_many_symbolic_link_levels) << loop.Error.message();
     EXPECT_EQ(folder.Names().size(), 6u);
 }
 

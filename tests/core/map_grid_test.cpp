@@ -277,40 +277,43 @@ TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
     EXPECT_FALSE(LoadMapGridWithReason(Folder.Path()).Grid);
     EXPECT_TRUE(std::filesystem::is_empty(PathFromText(Folder.Path())))
         << "nothing is made in the folder";
-    const auto notFound = [](const std::string& path) { return "找不到地图文件：" + path; };
-    const auto notAMap = [](const std::string& path) { return "不是地图文件：" + path; };
     const std::string folderPath = Folder.Path();
     const std::string lowerCase = Folder.Write("5.map", "Legend of mir, but not a map");
     const struct {
         const char* Name;
         std::string Path;
         MapRefusal Refusal;
-        std::string Message;
+        std::string Named;  // the path the result names: the file found, else the one asked for
     } cases[] = {
-        {"no file", Folder.File("0.MAP"), MapRefusal::FileNotFound, notFound(Folder.File("0.MAP"))},
-        {"no name", Folder.File(".MAP"), MapRefusal::FileNotFound, notFound(Folder.File(".MAP"))},
-        {"a folder", folderPath, MapRefusal::FileNotFound, notFound(folderPath)},
+        {"no file", Folder.File("0.MAP"), MapRefusal::FileNotFound, Folder.File("0.MAP")},
+        {"no name", Folder.File(".MAP"), MapRefusal::FileNotFound, Folder.File(".MAP")},
+        {"a folder", folderPath, MapRefusal::FileNotFound, folderPath},
         {"too short for a header", Folder.Write("1.MAP", "Legend of mir, but not a map"),
-         MapRefusal::NotAMap, notAMap(Folder.File("1.MAP"))},
+         MapRefusal::NotAMap, Folder.File("1.MAP")},
         {"title in lower case", Folder.Write("2.MAP", MapHeader(1, 1, 64).replace(5, 6, "legend")),
-         MapRefusal::NotAMap, notAMap(Folder.File("2.MAP"))},
+         MapRefusal::NotAMap, Folder.File("2.MAP")},
         {"no cells", Folder.Write("3.MAP", MapFileBytes(0, 0, kNoneBlocked)), MapRefusal::NotAMap,
-         notAMap(Folder.File("3.MAP"))},
+         Folder.File("3.MAP")},
         {"one record missing", Folder.Write("4.MAP", MapHeader(4, 3, 52 + 11 * 12)),
-         MapRefusal::NotAMap, notAMap(Folder.File("4.MAP"))},
-        {"found in other letter case", Folder.File("5.MAP"), MapRefusal::NotAMap,
-         notAMap(lowerCase)},
-        {"one column too wide", Folder.Write("6.MAP", MapFileBytes(16385, 1, kNoneBlocked)),
-         MapRefusal::TooLarge, "地图太大（16385 × 1）：最大 16384 × 16384"},
-        {"one row too tall", Folder.Write("7.MAP", MapFileBytes(1, 16385, kNoneBlocked)),
-         MapRefusal::TooLarge, "地图太大（1 × 16385）：最大 16384 × 16384"},
+         MapRefusal::NotAMap, Folder.File("4.MAP")},
+        {"found in other letter case", Folder.File("5.MAP"), MapRefusal::NotAMap, lowerCase},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const MapLoadResult result = LoadMapGridWithReason(c.Path);
         EXPECT_FALSE(result.Grid);
         EXPECT_EQ(result.Refusal, c.Refusal);
-        EXPECT_EQ(RefusalMessage(result), c.Message);
+        EXPECT_EQ(result.Path, c.Named);
+    }
+    // Too large: the size the header claims comes with the refusal.
+    for (const auto& [width, height] :
+         {std::pair<std::uint16_t, std::uint16_t>{16385, 1}, {1, 16385}}) {
+        const MapLoadResult result =
+            LoadMapGridWithReason(Folder.Write("6.MAP", MapFileBytes(width, height, kNoneBlocked)));
+        EXPECT_FALSE(result.Grid);
+        EXPECT_EQ(result.Refusal, MapRefusal::TooLarge);
+        EXPECT_EQ(result.ClaimedWidth, width);
+        EXPECT_EQ(result.ClaimedHeight, height);
     }
 }
 
@@ -321,7 +324,6 @@ TEST_F(LoadMapGridTest, ShowsMapsUpTo16384CellsWideOrTall) {
             LoadMapGridWithReason(Folder.Write("0.MAP", MapFileBytes(width, height, kNoneBlocked)));
         ASSERT_TRUE(result.Grid) << width << " × " << height;
         EXPECT_EQ(result.Refusal, MapRefusal::None);
-        EXPECT_EQ(RefusalMessage(result), "");
         EXPECT_EQ(result.Grid->Picture.Width(), width);
         EXPECT_EQ(result.Grid->Picture.Height(), height);
         EXPECT_TRUE(MapGridFromBytes(MapFileBytes(width, height, kNoneBlocked)));
@@ -339,7 +341,8 @@ TEST_F(LoadMapGridTest, RefusesA65535By65535MapWithoutReadingOrAllocatingForIt) 
     EXPECT_FALSE(result.Grid);
     EXPECT_EQ(result.Refusal, MapRefusal::TooLarge);
     EXPECT_EQ(result.Path, path);
-    EXPECT_EQ(RefusalMessage(result), "地图太大（65535 × 65535）：最大 16384 × 16384");
+    EXPECT_EQ(result.ClaimedWidth, 65535);
+    EXPECT_EQ(result.ClaimedHeight, 65535);
 }
 
 TEST_F(LoadMapGridTest, ShowsA6000By6000MapWithOnlyItsPictureOnTheHeap) {
@@ -384,7 +387,6 @@ TEST_F(LoadMapGridTest, SaysSoWhenThereIsNoMemoryForTheMap) {
     setrlimit(RLIMIT_AS, &before);
     EXPECT_FALSE(result.Grid);
     EXPECT_EQ(result.Refusal, MapRefusal::OutOfMemory);
-    EXPECT_EQ(RefusalMessage(result), "内存不足，无法显示地图");
 }
 #endif
 

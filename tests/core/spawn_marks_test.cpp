@@ -60,9 +60,5 @@ TEST(MoveSpawnLine, ChangesXAndYAndKeepsEveryOtherByte) {
     EXPECT_EQ(MoveSpawnLine(line, mark, 1234, -5), "  d021\t1234   -5\t鸡 10 10 8 ; note");
 }
 
-TEST(MarkerCaption, HasTheMonsterAboveTheCountAsWritten) {
-    EXPECT_EQ(MarkerCaption("鸡", "2.9"), "鸡\r\n2.9只");
-}
-
 }  // namespace
 }  // namespace kestrune

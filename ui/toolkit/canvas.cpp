@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "ui/toolkit/coloured_cells.h"
+#include "render/coloured_cells.h"
 #include "ui/toolkit/mark_painting.h"
 
 namespace kestrune {

@@ -1,4 +1,4 @@
-#include "ui/toolkit/coloured_cells.h"
+#include "render/coloured_cells.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
-// The server's own walls as the map view shows them: the cells that the front layer
-// walls where the back layer leaves them open, which the map picture shows white but
+// The server's own walls as the map view and kestrune-cli render show them: the cells that the
+// front layer walls where the back layer leaves them open, which the map picture shows white but
 // the server refuses, in mid grey over the picture.
 #pragma once
 
@@ -12,7 +12,7 @@ namespace kestrune {
 
 inline const QColor kServerWallGrey(128, 128, 128);
 
-// A layer of the map's size for Canvas::SetShadeLayer: grey at those cells,
+// A shade layer of the map's size for ColouredCells: grey at those cells,
 // transparent elsewhere. A null image when the map is too large to hold one.
 QImage ServerWallsLayer(const MapWalls& walls);
 

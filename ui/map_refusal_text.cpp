@@ -1,0 +1,27 @@
+#include "ui/map_refusal_text.h"
+
+#include "core/text/numbers.h"
+
+namespace kestrune {
+
+std::string MapRefusalText(const MapLoadResult& result) {
+    switch (result.Refusal) {
+        case MapRefusal::None:
+            return {};
+        case MapRefusal::FileNotFound:
+            return "找不到地图文件：" + result.Path;
+        case MapRefusal::Unreadable:
+            return "无法读取地图文件：" + result.Path;
+        case MapRefusal::NotAMap:
+            return "不是地图文件：" + result.Path;
+        case MapRefusal::TooLarge:
+            return "地图太大（" + NumberToText(result.ClaimedWidth) + " × " +
+                   NumberToText(result.ClaimedHeight) + "）：最大 " +
+                   NumberToText(kLargestShownSide) + " × " + NumberToText(kLargestShownSide);
+        case MapRefusal::OutOfMemory:
+            return "内存不足，无法显示地图";
+    }
+    return {};
+}
+
+}  // namespace kestrune

@@ -1,0 +1,55 @@
+#include "ui/save_failure_text.h"
+
+#include <string_view>
+
+#include "core/files/paths.h"
+
+namespace kestrune {
+
+namespace {
+
+std::string_view StepText(WriteFailure step) {
+    switch (step) {
+        case WriteFailure::None:
+            return {};
+        case WriteFailure::NoFileName:
+            return "路径中没有文件名";
+        case WriteFailure::FindTarget:
+            return "无法确定要写入的文件";
+        case WriteFailure::CreateCopy:
+            return "无法在文件夹中新建文件";
+        case WriteFailure::CopyPermissions:
+            return "无法给新文件设置原文件的权限";
+        case WriteFailure::Write:
+            return "无法写入文件";
+        case WriteFailure::Sync:
+            return "无法把文件写到磁盘上";
+        case WriteFailure::OpenHardLinked:
+            return "无法打开有多个硬链接的文件";
+        case WriteFailure::Replace:
+            return "无法替换文件";
+        case WriteFailure::SyncFolder:
+            return "无法把文件夹写到磁盘上";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string SaveFailureReason(const WriteOutcome& outcome) {
+    if (outcome.Failure == WriteFailure::None) {
+        return {};
+    }
+    std::string reason(StepText(outcome.Failure));
+    reason += " \"" + TextFromPath(outcome.Path) + "\"";
+    // A path without a file name fails before any system call.
+    if (outcome.Failure != WriteFailure::NoFileName) {
+        reason += "：" + outcome.Error.message();
+    }
+    if (!outcome.KeptCopy.empty()) {
+        reason += "；新内容完整地保存在 \"" + TextFromPath(outcome.KeptCopy) + "\"";
+    }
+    return reason;
+}
+
+}  // namespace kestrune

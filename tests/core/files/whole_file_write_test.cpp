@@ -1,7 +1,4 @@
-#include "core/files/file_reading.h"
-#include "core/files/paths.h"
 #include "core/files/whole_file_write.h"
-#include "core/text/lines.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +9,9 @@
 #include <iterator>
 #include <optional>
 
-#include "core/config/ini.h"
-#include "core/map/map_grid.h"
-#include "core/text/gbk.h"
+#include "core/files/paths.h"
 #include "tests/support/failing_write_steps.h"
-#include "tests/support/gbk_file.h"
 #include "tests/support/temp_folder.h"
-#include "tools/map_file_writer.h"
 
 namespace kestrune {
 namespace {
@@ -28,89 +21,7 @@ using testing::FailingWriteSteps;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteStep;
-using Lines = std::vector<std::string>;
 using Names = std::vector<std::string>;
-
-TEST(SplitLines, EveryLineBreakEndsALine) {
-    struct Case {
-        std::string_view Text;
-        Lines Expected;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"\n", {""}},
-        {"a\n\rb", {"a", "", "b"}},
-        {"a\r\r\nb", {"a", "", "b"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(SplitLines(c.Text), c.Expected);
-    }
-}
-
-TEST(ReadTextLines, DecodesTheGbkLinesOfAFile) {
-    TempFolder folder;
-    const std::string path = testing::WriteGbkFile(folder, "list.txt", "尸王殿\r\n[乚 亅]\nlast");
-    EXPECT_EQ(ReadTextLines(path), Lines({"尸王殿", "[乚 亅]", "last"}));
-}
-
-TEST(ReadTextLines, OpensAnEmptyFileButNoMissingFileOrFolder) {
-    TempFolder folder;
-    EXPECT_EQ(ReadTextLines(folder.Write("empty.txt", "")), Lines());
-    EXPECT_EQ(ReadTextLines(folder.File("missing.txt")), std::nullopt);
-    EXPECT_EQ(ReadTextLines(folder.Path()), std::nullopt);
-    EXPECT_EQ(ReadTextLines(""), std::nullopt);
-}
-
-TEST(ReadWholeFile, ReadsEveryByte) {
-    TempFolder folder;
-    const std::string bytes("a\0\xFF\r\n", 5);
-    EXPECT_EQ(ReadWholeFile(folder.Write("data.bin", bytes)), bytes);
-    EXPECT_EQ(ReadWholeFile(folder.File("missing")), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
-}
-
-TEST(JoinPath, NamesTheFileInsideTheFolder) {
-    const fs::path joined = PathFromText(JoinPath("dir", "刷怪工具.ini"));
-    EXPECT_EQ(joined, fs::path("dir") / PathFromText("刷怪工具.ini"));
-}
-
-// File names are UTF-8 inside the program. The checks name the folder and the file
-// by their UTF-16 form, so a name that reached the system in another character set
-// (the Windows ANSI code page, say) is not found.
-TEST(FileNames, ChineseFolderAndFileNamesReachTheSystemUnchanged) {
-    TempFolder temporary;
-    const fs::path systemFolder = PathFromText(temporary.Path()) / fs::path(u"传奇服务端");
-    const std::string folder = JoinPath(temporary.Path(), "传奇服务端");
-    ASSERT_TRUE(fs::create_directory(PathFromText(folder)));
-    ASSERT_TRUE(fs::is_directory(systemFolder));
-
-    const std::string file = JoinPath(folder, "刷怪.txt");
-    ASSERT_TRUE(WriteWholeFile(file, TextToBytes("尸王殿\r\n")).Ok);
-    EXPECT_TRUE(fs::is_regular_file(systemFolder / fs::path(u"刷怪.txt")));
-    EXPECT_TRUE(FileExists(file));
-    EXPECT_EQ(ReadTextLines(file), Lines{"尸王殿"});
-    ASSERT_TRUE(WriteWholeFile(file, "replaced").Ok);
-    EXPECT_EQ(ReadWholeFile(file), "replaced");
-
-    const std::string ini = JoinPath(folder, "刷怪工具.ini");
-    ASSERT_TRUE(WriteIniItem(ini, "Server", "MapDir", folder));
-    EXPECT_EQ(ReadIniItem(ini, "Server", "MapDir"), folder);
-
-    ASSERT_TRUE(WriteWholeFile(JoinPath(folder, "0.map"),
-                               tools::MapFileBytes(3, 2, [](int, int) { return false; }))
-                    .Ok);
-    const std::optional<MapGrid> map = LoadMapGrid(JoinPath(folder, "0.MAP"));
-    ASSERT_TRUE(map.has_value());
-    EXPECT_EQ(map->Width, 3);
-    EXPECT_EQ(map->Height, 2);
-
-    EXPECT_EQ(TextFromPath(*fs::directory_iterator(systemFolder.parent_path())), folder);
-}
 
 TEST(WriteWholeFile, CreatesOrReplacesTheFileWithExactlyTheBytes) {
     TempFolder folder;

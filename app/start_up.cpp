@@ -6,6 +6,7 @@
 
 #include "core/files/user_config_folder.h"
 #include "core/files/write_steps.h"
+#include "core/spawns/recovery.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/qt_dialogs.h"
 #include "ui/toolkit/qt_text.h"
@@ -18,6 +19,11 @@ int StartUp(int& argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));
     const ScopedUserConfigFolder configFolder(TextFromQt(QDir::toNativeSeparators(
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))));
+    // Unsaved lists are kept against a crash in the user's data folder:
+    // ~/.local/share/Kestrune/recovery.
+    const ScopedRecoveryFolder recoveryFolder(TextFromQt(QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+        QStringLiteral("/recovery"))));
     QtDialogs dialogs;
     DiskFileWriteSteps disk;
     MainWindow window(dialogs, disk);

@@ -46,6 +46,7 @@ inline constexpr char kOpenButton[] = "openButton";
 inline constexpr char kSpawnFileGroup[] = "分组框4";
 inline constexpr char kSpawnList[] = "编辑框7";
 inline constexpr char kHiddenSaveButton[] = "按钮1";
+inline constexpr char kDiskChangeBar[] = "diskChangeBar";
 
 // The area tool.
 inline constexpr char kAreaGroup[] = "分组框1";

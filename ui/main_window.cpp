@@ -10,6 +10,7 @@
 #include "core/text/numbers.h"
 #include "ui/area_tool.h"
 #include "ui/control_names.h"
+#include "ui/recovery_keeper.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/file_drops.h"
 #include "ui/toolkit/fonts.h"
@@ -38,10 +39,12 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     SpawnsOnMap_ = new SpawnsOnMap(*Overlay_, *SpawnList_, *Frame_, *Lists_, Document_->Session(),
                                    dialogs, this);
     Checking_ = new SpawnChecking(*SpawnList_, *StatusBar_, *Lists_, *Paths_, dialogs, this);
+    auto* recovery = new RecoveryKeeper(*Document_, *SpawnList_, dialogs, this);
     WireServer();
     WireMap();
     WireSpawnFile();
     Paths_->Load();
+    recovery->OfferNewest();
 }
 
 void MainWindow::BuildSettings() {
@@ -72,6 +75,9 @@ void MainWindow::BuildSpawnFile() {
     Layout_.Add(SpawnList_, {Share::None, Share::None, Share::Rest, Share::All});
     // Outside its group box, so never seen; it has no handler.
     PlaceButton(group, names::kHiddenSaveButton, "保存配置", 632, 169, 104, 32);
+    // Over the list's top lines while it is shown.
+    DiskBar_ = Place(new DiskChangeBar(group), names::kDiskChangeBar, 6, 14, 229, 58);
+    Layout_.Add(DiskBar_, {Share::None, Share::None, Share::Rest, Share::None});
 }
 
 void MainWindow::BuildStatusBar() {
@@ -128,6 +134,13 @@ void MainWindow::WireSpawnFile() {
     connect(Document_, &SpawnDocument::PathChanged, this, &MainWindow::ShowCurrentFile);
     connect(SpawnList_->document(), &QTextDocument::modificationChanged, this,
             &QWidget::setWindowModified);
+    // Changes of the file on the disk: the bar offers the choices while the list has
+    // unsaved changes.
+    connect(Document_, &SpawnDocument::ChangedOnDisk, DiskBar_, &DiskChangeBar::Show);
+    connect(Document_, &SpawnDocument::DiskSettled, DiskBar_, &QWidget::hide);
+    connect(DiskBar_, &DiskChangeBar::OverwriteChosen, this,
+            [this] { Document_->OverwriteDisk(); });
+    connect(DiskBar_, &DiskChangeBar::ReloadChosen, this, [this] { Document_->ReloadFromDisk(); });
     // Undo and redo from anywhere in the window; the list box takes its own keys
     // when it has the focus.
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { SpawnList_->undo(); });
@@ -197,6 +210,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // Back in the window: the spawn file may have been changed elsewhere meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Document_->LookAtDisk();
+    }
     // Whichever part sets the title, unsaved changes add "*" at its end.
     const QString placeholder = QStringLiteral("[*]");
     if (event->type() == QEvent::WindowTitleChange && !windowTitle().endsWith(placeholder)) {

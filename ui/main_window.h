@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "core/files/write_steps.h"
+#include "ui/disk_change_bar.h"
 #include "ui/map_frame.h"
 #include "ui/server_lists.h"
 #include "ui/server_paths.h"
@@ -41,7 +42,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Closing asks first when the list has unsaved changes.
     void closeEvent(QCloseEvent* event) override;
-    // Every title ends with Qt's placeholder for the unsaved-changes marker.
+    // Every title ends with Qt's placeholder for the unsaved-changes marker; coming
+    // back to the window looks at the spawn file on the disk again.
     void changeEvent(QEvent* event) override;
 
 private:
@@ -70,6 +72,7 @@ private:
     QToolButton* OpenButton_ = nullptr;
     QPlainTextEdit* SpawnList_ = nullptr;  // 编辑框7
     StatusBar* StatusBar_ = nullptr;       // 状态条1
+    DiskChangeBar* DiskBar_ = nullptr;
     SpawnDocument* Document_ = nullptr;
     SpawnOverlay* Overlay_ = nullptr;
     SpawnsOnMap* SpawnsOnMap_ = nullptr;

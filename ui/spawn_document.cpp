@@ -1,6 +1,10 @@
 #include "ui/spawn_document.h"
 
+#include <QFileInfo>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -10,6 +14,7 @@
 #include "core/files/whole_file_write.h"
 #include "ui/save_failure_text.h"
 #include "ui/toolkit/edit_box.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace kestrune {
 
@@ -20,6 +25,7 @@ constexpr std::string_view kOpenFailedTitle = "打开失败";
 constexpr std::string_view kUnsavedTitle = "保存修改";
 constexpr std::string_view kClearQuestion = "你真的要清除刷怪记录吗？";
 constexpr std::string_view kClearTitle = "确认";
+constexpr std::string_view kChangedOnDiskTitle = "文件已被修改";
 
 std::string SaveFailedText(std::string_view path, std::string_view reason) {
     return "刷怪配置没有保存到文件：\r\n" + std::string(path) + "\r\n\r\n" + std::string(reason) +
@@ -38,6 +44,12 @@ std::string UnsavedText(std::string_view path) {
     return "对刷怪配置的修改还没有保存：\r\n" + std::string(path) + "\r\n\r\n要保存修改吗？";
 }
 
+std::string ChangedOnDiskText(std::string_view path) {
+    return "刷怪配置在磁盘上已被其他程序修改：\r\n" + std::string(path) +
+           "\r\n\r\n覆盖：用刷怪文件框中的内容替换它。\r\n重新载入：放弃框中的修改，读入磁盘上的"
+           "文件（可以撤销）。";
+}
+
 std::string FolderOf(std::string_view path) {
     return TextFromPath(PathFromText(path).parent_path());
 }
@@ -50,7 +62,10 @@ std::string NameOf(std::string_view path) {
 
 SpawnDocument::SpawnDocument(QPlainTextEdit& list, Dialogs& dialogs, FileWriteSteps& writeSteps,
                              QObject* parent)
-    : QObject(parent), List_(list), Dialogs_(dialogs), WriteSteps_(writeSteps) {}
+    : QObject(parent), List_(list), Dialogs_(dialogs), WriteSteps_(writeSteps) {
+    connect(&Watcher_, &QFileSystemWatcher::fileChanged, this, &SpawnDocument::LookAtDisk);
+    connect(&Watcher_, &QFileSystemWatcher::directoryChanged, this, &SpawnDocument::LookAtDisk);
+}
 
 void SpawnDocument::PlaceSpawn(std::int32_t x, std::int32_t y, const SpawnFields& fields) {
     const std::string lines = Session_.TakeClickLines(x, y, fields, EndsWithLineBreak(List_));
@@ -69,6 +84,7 @@ bool SpawnDocument::MayReplace() {
         case MessageAnswer::Save:
             return Save();
         case MessageAnswer::Discard:
+            emit ChangesSettled();
             return true;
         default:
             return false;
@@ -97,12 +113,13 @@ void SpawnDocument::OpenDropped(const std::string& path) {
     }
 }
 
-void SpawnDocument::OpenAt(const std::string& path) {
+bool SpawnDocument::OpenAt(const std::string& path) {
     std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         Dialogs_.ShowMessage(OpenFailedText(path), MessageStyle::OkWarning, kOpenFailedTitle);
-        return;
+        return false;
     }
+    const DiskState disk = DiskStateOf(path, *bytes);
     SpawnFile file(std::move(*bytes));
     {
         // The text cursor passes the last line as the text goes in: the map must not
@@ -110,8 +127,9 @@ void SpawnDocument::OpenAt(const std::string& path) {
         const QSignalBlocker quiet(&List_);
         LoadText(List_, file.Text());
     }
+    SetCurrentFile(std::move(file), path, disk);
     emit Opened();
-    SetCurrentFile(std::move(file), path);
+    return true;
 }
 
 bool SpawnDocument::Save() {
@@ -128,6 +146,24 @@ bool SpawnDocument::SaveAs() {
 }
 
 bool SpawnDocument::SaveTo(const std::string& path) {
+    // Another program may have changed the file since it was read or written here.
+    if (path == Path_ && LookAgain(Path_, Disk_) == DiskChange::Changed) {
+        switch (Dialogs_.ShowMessage(ChangedOnDiskText(path),
+                                     MessageStyle::OverwriteReloadCancelQuestion,
+                                     kChangedOnDiskTitle)) {
+            case MessageAnswer::Overwrite:
+                break;
+            case MessageAnswer::Reload:
+                ReloadFromDisk();
+                return false;
+            default:
+                return false;
+        }
+    }
+    return WriteTo(path);
+}
+
+bool SpawnDocument::WriteTo(const std::string& path) {
     // Lines the user left alone keep the file's bytes; new ones take its encoding.
     std::string bytes = File_.Bytes(EditText(List_));
     // The file is replaced whole or not at all; a failure must not pass for a save.
@@ -137,15 +173,80 @@ bool SpawnDocument::SaveTo(const std::string& path) {
                              MessageStyle::OkWarning, kSaveFailedTitle);
         return false;
     }
-    SetCurrentFile(SpawnFile(std::move(bytes)), path);
+    const DiskState disk = DiskStateOf(path, bytes);
+    SetCurrentFile(SpawnFile(std::move(bytes)), path, disk);
     List_.document()->setModified(false);
+    emit ChangesSettled();
+    emit DiskSettled();
     return true;
 }
 
-void SpawnDocument::SetCurrentFile(SpawnFile file, std::string path) {
+bool SpawnDocument::OverwriteDisk() {
+    return !Path_.empty() && WriteTo(Path_);
+}
+
+void SpawnDocument::SetCurrentFile(SpawnFile file, std::string path, const DiskState& disk) {
     File_ = std::move(file);
     Path_ = std::move(path);
+    Disk_ = disk;
+    Watch();
     emit PathChanged();
+}
+
+void SpawnDocument::Watch() {
+    // The file, and its folder: a program that replaces the file by a rename, as
+    // this one does, takes the watched file away.
+    if (!Watcher_.files().isEmpty() || !Watcher_.directories().isEmpty()) {
+        Watcher_.removePaths(Watcher_.files() + Watcher_.directories());
+    }
+    const QString file = QtText(Path_);
+    Watcher_.addPath(file);
+    Watcher_.addPath(QFileInfo(file).absolutePath());
+}
+
+void SpawnDocument::LookAtDisk() {
+    if (Path_.empty()) {
+        return;
+    }
+    const DiskChange change = LookAgain(Path_, Disk_);
+    if (change == DiskChange::None) {
+        return;
+    }
+    Watch();
+    if (change == DiskChange::Changed && !List_.document()->isModified()) {
+        ReloadFromDisk();
+        return;
+    }
+    emit ChangedOnDisk(change);
+}
+
+void SpawnDocument::ReloadFromDisk() {
+    std::optional<std::string> bytes = ReadWholeFile(Path_);
+    if (!bytes) {
+        emit ChangedOnDisk(DiskChange::Gone);
+        return;
+    }
+    const DiskState disk = DiskStateOf(Path_, *bytes);
+    File_ = SpawnFile(std::move(*bytes));
+    Disk_ = disk;
+    const int line = List_.textCursor().blockNumber();
+    const int scroll = List_.verticalScrollBar()->value();
+    {
+        // The map stays where it is: it does not follow the cursor through the new text.
+        const QSignalBlocker quiet(&List_);
+        ReplaceAllText(List_, File_.Text());
+        const QTextDocument& text = *List_.document();
+        List_.setTextCursor(
+            QTextCursor(text.findBlockByNumber(std::min(line, text.blockCount() - 1))));
+    }
+    List_.verticalScrollBar()->setValue(scroll);
+    List_.document()->setModified(false);
+    emit ChangesSettled();
+    emit DiskSettled();
+}
+
+void SpawnDocument::ReplaceText(std::string_view text) {
+    ReplaceAllText(List_, text);
 }
 
 void SpawnDocument::Clear() {

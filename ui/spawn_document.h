@@ -1,15 +1,19 @@
 // The spawn document: the spawn list's text and its undo stack (the list box's
-// document), the file it came from (its bytes, encoding and line-end style), its path
-// and unsaved state, opening, saving and clearing, and the editing session whose rules
-// say where a click's lines go. The window asks it; nothing else keeps a copy.
+// document), the file it came from (its bytes, encoding and line-end style, and what
+// it was on the disk), its path and unsaved state, opening, saving, reloading and
+// clearing, and the editing session whose rules say where a click's lines go. The
+// window asks it; nothing else keeps a copy. Other programs may change the file while
+// it is open: a save never overwrites their change without asking.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/files/disk_state.h"
 #include "core/files/write_steps.h"
 #include "core/spawns/editing_session.h"
 #include "core/spawns/spawn_file.h"
@@ -55,16 +59,39 @@ public:
     // Empties the list once the user confirms; one step to undo.
     void Clear();
 
+    // Opens the file without asking about unsaved changes; false when it cannot be read.
+    bool OpenAt(const std::string& path);
+
+    // Looks at the current file on the disk again. A change made there is taken in at
+    // once while the list has no unsaved changes; otherwise, and for a file that went,
+    // ChangedOnDisk tells of it.
+    void LookAtDisk();
+    // Takes the file's content on the disk in place of the list's, as one step to undo,
+    // keeping the cursor's line and the list's scroll position as far as they exist.
+    void ReloadFromDisk();
+    // Saves over whatever the disk holds now.
+    bool OverwriteDisk();
+
+    // Puts the text in place of the list's, as one step to undo; an unsaved change.
+    void ReplaceText(std::string_view text);
+
 signals:
     // The list now holds a file's text, with nothing to undo.
     void Opened();
     // The current file is another one, or was saved.
     void PathChanged();
+    // The list's changes were saved or given up: nothing of it is unsaved.
+    void ChangesSettled();
+    // The file on the disk changed or went while the list has unsaved changes, or went.
+    void ChangedOnDisk(DiskChange change);
+    // The list and the disk agree again.
+    void DiskSettled();
 
 private:
-    void OpenAt(const std::string& path);
     bool SaveTo(const std::string& path);
-    void SetCurrentFile(SpawnFile file, std::string path);
+    bool WriteTo(const std::string& path);
+    void SetCurrentFile(SpawnFile file, std::string path, const DiskState& disk);
+    void Watch();
 
     QPlainTextEdit& List_;
     Dialogs& Dialogs_;
@@ -72,6 +99,8 @@ private:
     EditingSession Session_;
     SpawnFile File_;    // the file the list was read from or last saved to
     std::string Path_;  // that file's path
+    DiskState Disk_;    // what that file was when it was read or written
+    QFileSystemWatcher Watcher_;
 };
 
 }  // namespace kestrune

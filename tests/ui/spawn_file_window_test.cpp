@@ -142,11 +142,15 @@ private slots:
             fixture.Controls().Status.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(Utf8(parts[3]->toolTip()), fixture.monGen);  // the whole path
 
-        // Ctrl+S writes the file the list came from, without a dialog.
+        // Ctrl+S writes the file the list came from, without a file dialog; a file
+        // changed on the disk meanwhile is overwritten only when the user says so.
         fixture.Folder().Write(JoinPath("Envir", "MonGen.txt"), "changed on the disk");
+        fixture.Dialogs.MessageAnswers.push_back(MessageAnswer::Overwrite);
         fixture.Press(Qt::Key_S);
         QCOMPARE(ReadBytes(fixture.monGen), fixture.bytes);
-        QCOMPARE(fixture.Dialogs.QuestionCount(), std::size_t{1});
+        QCOMPARE(fixture.Dialogs.QuestionCount(), std::size_t{2});
+        QCOMPARE(fixture.Dialogs.Messages.back().Style,
+                 MessageStyle::OverwriteReloadCancelQuestion);
     }
 
     void anEditedLineIsTheOnlyOneThatChanges() {

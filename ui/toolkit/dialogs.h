@@ -41,10 +41,12 @@ enum class MessageStyle {
     YesNoQuestion,              // Yes and No buttons with a question icon
     OkWarning,                  // the OK button alone with a warning icon
     SaveDiscardCancelQuestion,  // 保存, 不保存 and 取消 (save, discard, cancel) with a warning icon
+    // 覆盖, 重新载入 and 取消 (overwrite, reload, cancel) with a warning icon
+    OverwriteReloadCancelQuestion,
 };
 
 // The button the user pressed, or Closed when the box went away without one.
-enum class MessageAnswer { Yes, No, Ok, Closed, Save, Discard, Cancel };
+enum class MessageAnswer { Yes, No, Ok, Closed, Save, Discard, Cancel, Overwrite, Reload };
 
 class Dialogs {
 public:

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <utility>
+#include <vector>
 
 #include "core/files/program_folder.h"
 #include "ui/toolkit/qt_text.h"
@@ -32,53 +34,35 @@ QString DefaultSuffix(std::string_view filter) {
     return plain ? pattern.mid(2) : QString();
 }
 
-QMessageBox::StandardButtons ButtonsOf(MessageStyle style) {
+// A button of a message box: Qt's standard one, its Chinese caption where Qt's own
+// would be English (the program loads no translation of Qt), and its answer.
+struct MessageButton {
+    QMessageBox::StandardButton Standard;
+    const char* Caption;  // nullptr keeps Qt's
+    MessageAnswer Answer;
+};
+
+std::vector<MessageButton> ButtonsOf(MessageStyle style) {
     switch (style) {
         case MessageStyle::YesNoQuestion:
-            return QMessageBox::Yes | QMessageBox::No;
+            return {{QMessageBox::Yes, nullptr, MessageAnswer::Yes},
+                    {QMessageBox::No, nullptr, MessageAnswer::No}};
         case MessageStyle::SaveDiscardCancelQuestion:
-            return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+            return {{QMessageBox::Save, "保存", MessageAnswer::Save},
+                    {QMessageBox::Discard, "不保存", MessageAnswer::Discard},
+                    {QMessageBox::Cancel, "取消", MessageAnswer::Cancel}};
+        case MessageStyle::OverwriteReloadCancelQuestion:
+            return {{QMessageBox::Save, "覆盖", MessageAnswer::Overwrite},
+                    {QMessageBox::Reset, "重新载入", MessageAnswer::Reload},
+                    {QMessageBox::Cancel, "取消", MessageAnswer::Cancel}};
         case MessageStyle::OkWarning:
             break;
     }
-    return QMessageBox::Ok;
+    return {{QMessageBox::Ok, nullptr, MessageAnswer::Ok}};
 }
 
 QMessageBox::Icon IconOf(MessageStyle style) {
     return style == MessageStyle::YesNoQuestion ? QMessageBox::Question : QMessageBox::Warning;
-}
-
-// Qt's own button texts would be English, as the program loads no translation of Qt.
-void NameButtonsInChinese(QMessageBox& box) {
-    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
-        {QMessageBox::Save, QStringLiteral("保存")},
-        {QMessageBox::Discard, QStringLiteral("不保存")},
-        {QMessageBox::Cancel, QStringLiteral("取消")},
-    };
-    for (const auto& [button, caption] : captions) {
-        if (QAbstractButton* shown = box.button(button)) {
-            shown->setText(caption);
-        }
-    }
-}
-
-MessageAnswer AnswerOf(int pressed) {
-    switch (pressed) {
-        case QMessageBox::Yes:
-            return MessageAnswer::Yes;
-        case QMessageBox::No:
-            return MessageAnswer::No;
-        case QMessageBox::Ok:
-            return MessageAnswer::Ok;
-        case QMessageBox::Save:
-            return MessageAnswer::Save;
-        case QMessageBox::Discard:
-            return MessageAnswer::Discard;
-        case QMessageBox::Cancel:
-            return MessageAnswer::Cancel;
-        default:
-            return MessageAnswer::Closed;
-    }
 }
 
 }  // namespace
@@ -137,10 +121,22 @@ std::string QtDialogs::BrowseForFolder(std::string_view prompt) {
 
 MessageAnswer QtDialogs::ShowMessage(std::string_view text, MessageStyle style,
                                      std::string_view title) {
-    QMessageBox box(IconOf(style), QtText(title), WithLineFeeds(text), ButtonsOf(style),
+    QMessageBox box(IconOf(style), QtText(title), WithLineFeeds(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
-    NameButtonsInChinese(box);
-    return AnswerOf(box.exec());
+    const std::vector<MessageButton> buttons = ButtonsOf(style);
+    for (const MessageButton& button : buttons) {
+        QAbstractButton* shown = box.addButton(button.Standard);
+        if (button.Caption != nullptr) {
+            shown->setText(QString::fromUtf8(button.Caption));
+        }
+    }
+    const int pressed = box.exec();
+    for (const MessageButton& button : buttons) {
+        if (pressed == button.Standard) {
+            return button.Answer;
+        }
+    }
+    return MessageAnswer::Closed;
 }
 
 }  // namespace kestrune

@@ -1,6 +1,7 @@
 #include "ui/spawn_list_check.h"
 
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QToolTip>
 #include <algorithm>
@@ -33,6 +34,10 @@ SpawnListCheck::SpawnListCheck(QPlainTextEdit& list)
     Pause_.setInterval(kPauseMilliseconds);
     connect(&Pause_, &QTimer::timeout, this, &SpawnListCheck::CheckNow);
     connect(list.document(), &QTextDocument::contentsChange, &Pause_, qOverload<>(&QTimer::start));
+    // Only the lines in view carry marks: the list box lays out every marked line, which
+    // takes seconds for a list of 100,000 lines with a problem on each.
+    connect(list.verticalScrollBar(), &QScrollBar::valueChanged, this, &SpawnListCheck::Mark);
+    connect(list.document(), &QTextDocument::contentsChanged, this, &SpawnListCheck::Mark);
     Viewport_->installEventFilter(this);
     Pause_.start();
 }
@@ -77,10 +82,16 @@ void SpawnListCheck::Mark() {
     };
     const QTextCharFormat error = lineFormat(kErrorLineMark);
     const QTextCharFormat warning = lineFormat(kWarningLineMark);
+    // The marked lines keep their order through edits: those in view are found by position.
+    const int first = List_.cursorForPosition(QPoint(0, 0)).block().position();
+    const QTextBlock last = List_.cursorForPosition(QPoint(0, Viewport_->height())).block();
+    const int end = last.position() + last.length();
+    const auto byPosition = [](const MarkedLine& line) { return line.Line.position(); };
+    const auto from = std::ranges::lower_bound(Marked_, first, {}, byPosition);
+    const auto to = std::ranges::lower_bound(Marked_, end, {}, byPosition);
     QList<QTextEdit::ExtraSelection> marks;
-    marks.reserve(static_cast<qsizetype>(Marked_.size()));
-    for (const MarkedLine& line : Marked_) {
-        marks.push_back({line.Line, HasError(line) ? error : warning});
+    for (auto line = from; line != to; ++line) {
+        marks.push_back({line->Line, HasError(*line) ? error : warning});
     }
     List_.setExtraSelections(marks);
 }
@@ -88,7 +99,13 @@ void SpawnListCheck::Mark() {
 bool SpawnListCheck::eventFilter(QObject* watched, QEvent* event) {
     // Only the watched viewport is compared: the box may be half destroyed when its
     // viewport's last events arrive.
-    if (event->type() != QEvent::ToolTip || watched != Viewport_) {
+    if (watched != Viewport_) {
+        return false;
+    }
+    if (event->type() == QEvent::Resize) {
+        Mark();  // more or fewer lines in view
+    }
+    if (event->type() != QEvent::ToolTip) {
         return false;
     }
     const auto* help = static_cast<QHelpEvent*>(event);

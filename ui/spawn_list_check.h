@@ -1,8 +1,8 @@
 // The spawn checker over the spawn list box: the lines are checked as the servers
 // read them, again after each change once typing pauses; lines with a problem are
-// marked in the box (red with an error, yellow with warnings only), and a marked
-// line's problems are its tooltip. The marks are no part of the text: they change
-// neither the text nor its undo steps.
+// marked in the box (red with an error, yellow with warnings only) as they come into
+// view, and a marked line's problems are its tooltip. The marks are no part of the text: they
+// change neither the text nor its undo steps.
 #pragma once
 
 #include <QColor>

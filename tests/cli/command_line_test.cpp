@@ -149,6 +149,11 @@ TEST_F(CommandLineTest, CheckReportsAByteOrderMarkOnLineOne) {
                                      "first map name\n");
 }
 
+// The reason kestrune-cli gives for a missing input, the same on every system.
+std::string NoSuchFile() {
+    return ": " + std::make_error_code(std::errc::no_such_file_or_directory).message();
+}
+
 TEST_F(CommandLineTest, CheckStopsWithStatusTwoOnUnreadableInput) {
     const std::string missing = folder.File("missing.txt");
     const struct {
@@ -158,13 +163,15 @@ TEST_F(CommandLineTest, CheckStopsWithStatusTwoOnUnreadableInput) {
     } cases[] = {
         {"a missing spawn file, the others still checked",
          {"check", warned, missing, clean},
-         "kestrune-cli check: cannot read '" + missing + "'\n"},
+         "kestrune-cli check: cannot read '" + missing + "'" + NoSuchFile() + "\n"},
         {"a missing MapInfo file",
          {"check", "--mapinfo", missing, warned},
-         "kestrune-cli check: cannot read the MapInfo file '" + missing + "'\n"},
+         "kestrune-cli check: cannot read the MapInfo file '" + missing + "'" + NoSuchFile() +
+             "\n"},
         {"a missing monster export",
          {"check", "--monsters", missing, warned},
-         "kestrune-cli check: cannot read the monster export '" + missing + "'\n"},
+         "kestrune-cli check: cannot read the monster export '" + missing + "'" + NoSuchFile() +
+             "\n"},
         {"a MAP folder that is a file",
          {"check", "--maps", mapFile, warned},
          "kestrune-cli check: cannot read the MAP folder '" + mapFile + "'\n"},
@@ -277,7 +284,8 @@ TEST_F(CommandLineTest, RenderFailsOnAnUnreadableMapOrOutput) {
     } cases[] = {
         {{"render", folder.File("missing.map"), folder.File("a.png")},
          2,
-         "kestrune-cli render: cannot read '" + folder.File("missing.map") + "'\n"},
+         "kestrune-cli render: cannot read '" + folder.File("missing.map") + "'" + NoSuchFile() +
+             "\n"},
         {{"render", notMap, folder.File("a.png")},
          2,
          "kestrune-cli render: '" + notMap + "' is no map file\n"},

@@ -17,6 +17,7 @@
 #include "core/map/map_grid.h"
 #include "core/text/gbk.h"
 #include "tests/support/gbk_file.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"
 
@@ -273,6 +274,51 @@ TEST_F(CommandLineTest, RenderZoomsAndGreysTheServersWalls) {
     ExpectPicture(QImage(QString::fromStdString(png), "PNG"), 3, [](int x, int y) {
         return BackWall(x, y) ? 0 : FrontWall(x, y) ? 128 : 255;
     });
+}
+
+// A FIFO without a writer would hang a reader that waits for one; a folder is worded
+// as the system words it.
+TEST_F(CommandLineTest, CheckAndRenderRefuseAFifoOrAFolderAtOnceWithTheReason) {
+    for (const auto& input : testing::SpecialInputs(folder)) {
+        SCOPED_TRACE(input.What);
+        const std::string reason = input.Kind == FileKind::Folder
+                                       ? std::make_error_code(std::errc::is_a_directory).message()
+                                   : input.Kind == FileKind::Fifo ? "not a regular file (a FIFO)"
+                                                                  : "not a regular file (a device)";
+        const struct {
+            std::vector<std::string> arguments;
+            std::string err;
+        } cases[] = {
+            {{"check", input.Path},
+             "kestrune-cli check: cannot read '" + input.Path + "': " + reason + "\n"},
+            {{"check", "--mapinfo", input.Path, warned},
+             "kestrune-cli check: cannot read the MapInfo file '" + input.Path + "': " + reason +
+                 "\n"},
+            {{"check", "--monsters", input.Path, warned},
+             "kestrune-cli check: cannot read the monster export '" + input.Path + "': " + reason +
+                 "\n"},
+            {{"render", input.Path, folder.File("a.png")},
+             "kestrune-cli render: cannot read '" + input.Path + "': " + reason + "\n"},
+        };
+        for (const auto& c : cases) {
+            const CliRun run = RunCli(c.arguments);
+            EXPECT_EQ(run.status, 2) << c.err;
+            EXPECT_EQ(run.err, c.err);
+        }
+    }
+}
+
+TEST_F(CommandLineTest, CheckNamesASpawnFileThatLooksLikeUtf16WithoutAMark) {
+    const std::string list = folder.Write("utf16.txt",
+                                          "0\0 \0"
+                                          "5\0 \0"
+                                          "5\0\r\0\n\0"s);
+    const CliRun run = RunCli({"check", list});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              list +
+                  ":1: error: utf16-without-bom: the file looks like UTF-16 without a "
+                  "byte-order mark; the server reads it as GBK and breaks every character\n");
 }
 
 TEST_F(CommandLineTest, RenderFailsOnAnUnreadableMapOrOutput) {

@@ -5,6 +5,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
+#include "cli/read_failure_text.h"
 #include "core/config/settings.h"
 #include "core/files/paths.h"
 #include "core/server/lists.h"
@@ -53,29 +54,34 @@ bool ReadServerData(const CommandArguments& arguments, ServerData& server, std::
     const std::string mapInfo = PathOf(arguments, "mapinfo", kMapInfoFileKey);
     const std::string monsters = PathOf(arguments, "monsters", kDbFileKey);
     const std::string maps = PathOf(arguments, "maps", kMapDirKey);
-    const auto cannotRead = [&](std::string_view what, std::string_view path) {
-        err << "kestrune-cli check: cannot read " << what << " '" << path << "'\n";
+    const auto cannotRead = [&](std::string_view what, std::string_view path,
+                                std::string_view reason) {
+        err << "kestrune-cli check: cannot read " << what << " '" << path << "'";
+        if (!reason.empty()) {
+            err << ": " << reason;
+        }
+        err << '\n';
         return false;
     };
     if (!maps.empty()) {
         std::error_code error;
         if (!std::filesystem::is_directory(PathFromText(maps), error)) {
-            return cannotRead("the MAP folder", maps);
+            return cannotRead("the MAP folder", maps, "");
         }
     }
     if (!mapInfo.empty()) {
-        const auto items = ReadMapListItems(mapInfo);
-        if (!items) {
-            return cannotRead("the MapInfo file", mapInfo);
+        const auto items = ReadMapListFile(mapInfo);
+        if (!items.Ok()) {
+            return cannotRead("the MapInfo file", mapInfo, ReadFailureText(items.Failure));
         }
-        server.SetMaps(*items, maps);
+        server.SetMaps(items.Value, maps);
     }
     if (!monsters.empty()) {
-        const auto names = ReadMonsterNames(monsters);
-        if (!names) {
-            return cannotRead("the monster export", monsters);
+        const auto names = ReadMonsterFile(monsters);
+        if (!names.Ok()) {
+            return cannotRead("the monster export", monsters, ReadFailureText(names.Failure));
         }
-        server.SetMonsters(*names);
+        server.SetMonsters(names.Value);
     }
     return true;
 }
@@ -97,13 +103,14 @@ int RunCheck(std::span<const std::string> arguments, std::ostream& out, std::ost
     bool unreadable = false;
     bool errors = false;
     for (const std::string& path : parsed.Operands) {
-        const auto lines = ReadSpawnFile(path);
-        if (!lines) {
-            err << "kestrune-cli check: cannot read '" << path << "'\n";
+        const auto file = ReadSpawnFileText(path);
+        if (!file.Ok()) {
+            err << "kestrune-cli check: cannot read '" << path
+                << "': " << ReadFailureText(file.Failure) << '\n';
             unreadable = true;
             continue;
         }
-        for (const Problem& problem : CheckSpawnLines(*lines, server)) {
+        for (const Problem& problem : CheckSpawnFile(file.Value, server)) {
             const ProblemLevel level = LevelOf(problem.Code);
             errors = errors || level == ProblemLevel::Error;
             out << path << ':' << problem.Line << ": " << ProblemLevelName(level) << ": "

@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "cli/map_picture.h"
+#include "cli/read_failure_text.h"
 #include "core/map/map_file.h"
 #include "core/map/map_walls.h"
 #include "core/spawns/spawn_lines.h"
@@ -38,9 +39,9 @@ constexpr KnownOption kOptions[] = {{"zoom", true}, {"server-walls", false}};
 
 // Why a map file gives no picture: it cannot be read, or what it holds is no map
 // (or no memory is left for its walls).
-std::string NoMapText(MapRefusal refusal, const std::string& mapPath) {
-    if (refusal == MapRefusal::FileNotFound || refusal == MapRefusal::Unreadable) {
-        return "cannot read '" + mapPath + "'";
+std::string NoMapText(const OpenedMapFile& map, const std::string& mapPath) {
+    if (map.Refusal == MapRefusal::FileNotFound || map.Refusal == MapRefusal::Unreadable) {
+        return "cannot read '" + mapPath + "': " + ReadFailureText(map.Failure);
     }
     return "'" + mapPath + "' is no map file";
 }
@@ -66,10 +67,10 @@ int RunRender(std::span<const std::string> arguments, std::ostream& out, std::os
     const std::string& mapPath = parsed.Operands[0];
     const std::string& outPath = parsed.Operands[1];
     // The header is checked before anything of the file's size is read.
-    const MapRefusal refusal = OpenMapFile(mapPath).Refusal;
-    const auto walls = refusal == MapRefusal::None ? LoadMapWalls(mapPath) : std::nullopt;
+    const OpenedMapFile map = OpenMapFile(mapPath);
+    const auto walls = map.Refusal == MapRefusal::None ? LoadMapWalls(mapPath) : std::nullopt;
     if (!walls) {
-        err << "kestrune-cli render: " << NoMapText(refusal, mapPath) << '\n';
+        err << "kestrune-cli render: " << NoMapText(map, mapPath) << '\n';
         return kExitBadInput;
     }
     const bool serverWalls = parsed.Options.contains("server-walls");

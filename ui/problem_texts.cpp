@@ -37,6 +37,8 @@ std::string_view ProblemText(ProblemCode code) {
             return "文件以字节顺序标记开头：服务器把它并入第一个地图名";
         case ProblemCode::ControlCharacter:
             return "含有控制字符（TAB 除外）";
+        case ProblemCode::Utf16WithoutBom:
+            return "文件像是没有字节顺序标记的 UTF-16：服务器按 GBK 读取，文字全部错乱";
     }
     return {};
 }

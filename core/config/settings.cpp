@@ -20,7 +20,9 @@ constexpr std::string_view kSection = "Server";
 std::string SettingsFilePath() {
     std::string besideProgram = JoinPath(ProgramFolder(), kSettingsFileName);
     const std::string userFolder = UserConfigFolder();
-    if (userFolder.empty() || MayWriteFile(besideProgram)) {
+    // An installed program's folder belongs to the install: nothing is written
+    // there, even by a user (root) who may.
+    if (userFolder.empty() || (!RunsFromInstallFolder() && MayWriteFile(besideProgram))) {
         return besideProgram;
     }
     return JoinPath(userFolder, kSettingsFileName);

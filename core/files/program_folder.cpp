@@ -22,4 +22,19 @@ std::string ProgramFolder() {
     return TextFromPath(executable.parent_path());
 }
 
+std::optional<std::string> InstalledProgramFolder() {
+#ifdef KESTRUNE_INSTALLED_BINDIR
+    return std::string(KESTRUNE_INSTALLED_BINDIR);
+#else
+    return std::nullopt;
+#endif
+}
+
+bool RunsFromInstallFolder() {
+    const std::optional<std::string> installed = InstalledProgramFolder();
+    // Compared as paths, so that a trailing separator or "." changes nothing.
+    return installed && PathFromText(ProgramFolder()).lexically_normal() / "" ==
+                            PathFromText(*installed).lexically_normal() / "";
+}
+
 }  // namespace kestrune

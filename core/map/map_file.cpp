@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <new>
 
 #include "files/paths.h"
@@ -14,25 +15,41 @@ OpenedMapFile OpenMapFile(std::string_view path) {
     std::optional<std::string> found = FindMapFile(path);
     if (!found) {
         opened.Refusal = MapRefusal::FileNotFound;
+        std::error_code ignored;  // a path that cannot be looked at names no folder
+        opened.Failure =
+            std::filesystem::is_directory(PathFromText(path), ignored)
+                ? ReadFailure{ReadRefusal::NotRegular, FileKind::Folder, 0,
+                              std::make_error_code(std::errc::is_a_directory)}
+                : ReadFailure{ReadRefusal::NotFound, FileKind::Regular, 0,
+                              std::make_error_code(std::errc::no_such_file_or_directory)};
         opened.Path = path;
         return opened;
     }
     opened.Path = std::move(*found);
-    std::optional<platform::MappedFile> file =
-        platform::MappedFile::Open(PathFromText(opened.Path));
-    std::array<char, kMapHeaderSize> start{};
-    const std::optional<std::size_t> got = file ? file->ReadStart(start) : std::nullopt;
-    if (!got) {
+    // Opened without waiting: a FIFO or a device with the map's name is refused.
+    const platform::OpenedRegularFile regular =
+        platform::OpenRegularFile(PathFromText(opened.Path));
+    opened.Failure = OpenFailure(regular);
+    if (opened.Failure.Refusal != ReadRefusal::None) {
         opened.Refusal = MapRefusal::Unreadable;
         return opened;
     }
+    platform::MappedFile file(regular);
+    std::array<char, kMapHeaderSize> start{};
+    std::error_code error;
+    const std::optional<std::size_t> got = platform::ReadFileAt(regular.Handle, 0, start, error);
+    if (!got) {
+        opened.Refusal = MapRefusal::Unreadable;
+        opened.Failure = {ReadRefusal::Unreadable, FileKind::Regular, 0, error};
+        return opened;
+    }
     const std::optional<MapHeader> header = ReadMapHeader({start.data(), *got});
-    if (!header || file->Size() < header->FileLength()) {
+    if (!header || file.Size() < header->FileLength()) {
         opened.Refusal = MapRefusal::NotAMap;
         return opened;
     }
     opened.Header = *header;
-    opened.File.emplace(std::move(*file));
+    opened.File.emplace(std::move(file));
     return opened;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_reading.h"
 #include "map/map_records.h"
 #include "platform/mapped_file.h"
 
@@ -16,7 +17,7 @@ namespace kestrune {
 enum class MapRefusal {
     None,          // it gives one
     FileNotFound,  // no file at the path, nor one named in other letter case
-    Unreadable,    // the file cannot be opened or read
+    Unreadable,    // the file cannot be opened or read, or is no regular file
     NotAMap,       // too short for a header, no title, no cells or records missing
     TooLarge,      // more cells in width or height than a picture is made for
     OutOfMemory,   // no memory for the records or the picture
@@ -26,6 +27,7 @@ enum class MapRefusal {
 struct OpenedMapFile {
     MapRefusal Refusal = MapRefusal::None;     // FileNotFound, Unreadable, NotAMap or None
     std::string Path;                          // the file found, else the path asked for
+    ReadFailure Failure;                       // why, when FileNotFound or Unreadable
     MapHeader Header;                          // read from the file when Refusal is None
     std::optional<platform::MappedFile> File;  // open when Refusal is None
 };

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "files/file_reading.h"
 #include "files/paths.h"
 #include "text/text.h"
 
@@ -11,10 +10,14 @@ namespace kestrune {
 namespace fs = std::filesystem;
 
 std::optional<std::string> FindMapFile(std::string_view path) {
-    if (FileExists(path)) {
+    const fs::path asked = PathFromText(path);
+    // Anything but a folder at the exact path is taken, so that opening it can say
+    // what it is (a FIFO, a device) instead of finding no file.
+    std::error_code statusError;
+    const fs::file_status status = fs::status(asked, statusError);
+    if (fs::exists(status) && !fs::is_directory(status)) {
         return std::string(path);
     }
-    const fs::path asked = PathFromText(path);
     const std::string askedName = TextFromPath(asked.filename());
     if (askedName.empty()) {
         return std::nullopt;

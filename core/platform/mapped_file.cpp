@@ -4,6 +4,26 @@
 
 namespace kestrune::platform {
 
+std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
+    const OpenedRegularFile opened = OpenRegularFile(path);
+    if (opened.Handle == kNoFileHandle) {
+        return std::nullopt;
+    }
+    return MappedFile(opened);
+}
+
+MappedFile::~MappedFile() {
+    Release();
+    if (Handle_ != kNoFileHandle) {
+        CloseFile(Handle_);
+    }
+}
+
+std::optional<std::size_t> MappedFile::ReadStart(std::span<char> buffer) const {
+    std::error_code ignored;  // a failed read says only that it failed
+    return ReadFileAt(Handle_, 0, buffer, ignored);
+}
+
 std::optional<std::string_view> MappedFile::View(std::size_t length) {
     Release();
     length = static_cast<std::size_t>(std::min<std::uint64_t>(length, Size_));

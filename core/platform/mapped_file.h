@@ -12,16 +12,22 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/file_open.h"
+
 namespace kestrune::platform {
 
 class MappedFile {
 public:
-    // Opens a regular file for reading, shared with other readers and writers;
-    // nothing when it cannot be opened. Nothing of the file is read yet.
+    // Opens a regular file as OpenRegularFile does; nothing when it gives none.
+    // Nothing of the file is read yet.
     static std::optional<MappedFile> Open(const std::filesystem::path& path);
 
+    // Takes over a file that OpenRegularFile opened.
+    explicit MappedFile(const OpenedRegularFile& opened)
+        : Handle_(opened.Handle), Size_(opened.Size) {}
+
     MappedFile(MappedFile&& other) noexcept
-        : Handle_(std::exchange(other.Handle_, kNoHandle)),
+        : Handle_(std::exchange(other.Handle_, kNoFileHandle)),
           Size_(other.Size_),
           Mapping_(std::exchange(other.Mapping_, nullptr)),
           MappedLength_(std::exchange(other.MappedLength_, 0)),
@@ -44,12 +50,6 @@ public:
     std::optional<std::string_view> View(std::size_t length);
 
 private:
-    // A POSIX file descriptor or a Windows file handle.
-    using Handle = std::intptr_t;
-    static constexpr Handle kNoHandle = -1;
-
-    MappedFile(Handle handle, std::uint64_t size) : Handle_(handle), Size_(size) {}
-
     // Unmaps or frees the bytes of the last View.
     void Release();
     // The system's part: maps the file's first `length` bytes, more than none, and
@@ -58,7 +58,7 @@ private:
     void* Map(std::size_t length) const;
     void Unmap() const;
 
-    Handle Handle_;
+    FileHandle Handle_;
     std::uint64_t Size_;
     void* Mapping_ = nullptr;  // the mapped bytes, when mapping succeeded
     std::size_t MappedLength_ = 0;

@@ -10,16 +10,13 @@ namespace {
 
 // The items that `itemFromLine` finds in the file's lines, in file order.
 template <typename ItemFromLine>
-std::optional<std::vector<std::string>> ReadListFile(std::string_view path,
-                                                     ItemFromLine itemFromLine) {
-    const std::optional<std::vector<std::string>> lines = ReadTextLines(path);
-    if (!lines) {
-        return std::nullopt;
-    }
-    std::vector<std::string> items;
-    for (const std::string& line : *lines) {
+ReadResult<std::vector<std::string>> ReadListFile(std::string_view path,
+                                                  ItemFromLine itemFromLine) {
+    const ReadResult<std::vector<std::string>> lines = ReadTextFileLines(path);
+    ReadResult<std::vector<std::string>> items{lines.Failure};
+    for (const std::string& line : lines.Value) {
         if (std::optional<std::string> item = itemFromLine(line)) {
-            items.push_back(std::move(*item));
+            items.Value.push_back(std::move(*item));
         }
     }
     return items;
@@ -48,12 +45,20 @@ std::optional<std::string> MonsterNameFromLine(std::string_view line) {
     return name;
 }
 
-std::optional<std::vector<std::string>> ReadMapListItems(std::string_view path) {
+ReadResult<std::vector<std::string>> ReadMapListFile(std::string_view path) {
     return ReadListFile(path, MapListItemFromLine);
 }
 
-std::optional<std::vector<std::string>> ReadMonsterNames(std::string_view path) {
+ReadResult<std::vector<std::string>> ReadMonsterFile(std::string_view path) {
     return ReadListFile(path, MonsterNameFromLine);
+}
+
+std::optional<std::vector<std::string>> ReadMapListItems(std::string_view path) {
+    return ReadMapListFile(path).Optional();
+}
+
+std::optional<std::vector<std::string>> ReadMonsterNames(std::string_view path) {
+    return ReadMonsterFile(path).Optional();
 }
 
 }  // namespace kestrune

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_reading.h"
+
 namespace kestrune {
 
 // The map item a MapInfo line holds, if any.
@@ -16,7 +18,11 @@ std::optional<std::string> MapListItemFromLine(std::string_view line);
 // cannot be placed, and in a spawn line it would break the line's fields.
 std::optional<std::string> MonsterNameFromLine(std::string_view line);
 
-// The items in file order, or nothing when the file cannot be opened.
+// The items in file order, or why the file gives none.
+ReadResult<std::vector<std::string>> ReadMapListFile(std::string_view path);
+ReadResult<std::vector<std::string>> ReadMonsterFile(std::string_view path);
+
+// The same without the reason: nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadMapListItems(std::string_view path);
 std::optional<std::vector<std::string>> ReadMonsterNames(std::string_view path);
 

@@ -25,7 +25,7 @@ struct Rule {
 };
 
 // Indexed by ProblemCode.
-constexpr std::array<Rule, 14> kRules = {{
+constexpr std::array<Rule, 15> kRules = {{
     {"too-few-fields", ProblemLevel::Error},
     {"bad-number", ProblemLevel::Error},
     {"unknown-map", ProblemLevel::Error},
@@ -40,6 +40,7 @@ constexpr std::array<Rule, 14> kRules = {{
     {"indented-comment", ProblemLevel::Warning},
     {"byte-order-mark", ProblemLevel::Error},
     {"control-character", ProblemLevel::Error},
+    {"utf16-without-bom", ProblemLevel::Error},
 }};
 
 const Rule& RuleOf(ProblemCode code) {
@@ -265,16 +266,33 @@ std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerD
     return problems;
 }
 
-std::optional<std::vector<std::string>> ReadSpawnFile(std::string_view path) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        return std::nullopt;
+ReadResult<SpawnFileText> ReadSpawnFileText(std::string_view path) {
+    const ReadResult<std::string> bytes = ReadFileBytes(path);
+    if (!bytes.Ok()) {
+        return {bytes.Failure};
     }
-    std::string text = DecodeTextFile(*bytes);
-    if (StartsWithByteOrderMark(*bytes)) {
+    std::string text = DecodeTextFile(bytes.Value);
+    if (StartsWithByteOrderMark(bytes.Value)) {
         text.insert(0, kByteOrderMark);
     }
-    return SplitLines(text);
+    return {{}, {SplitLines(text), LooksLikeUtf16WithoutBom(bytes.Value)}};
+}
+
+std::optional<std::vector<std::string>> ReadSpawnFile(std::string_view path) {
+    ReadResult<SpawnFileText> file = ReadSpawnFileText(path);
+    if (!file.Ok()) {
+        return std::nullopt;
+    }
+    return std::move(file.Value.Lines);
+}
+
+std::vector<Problem> CheckSpawnFile(const SpawnFileText& file, ServerData& server) {
+    if (file.Utf16WithoutBom) {
+        return {{1, ProblemCode::Utf16WithoutBom,
+                 "the file looks like UTF-16 without a byte-order mark; the server reads it as "
+                 "GBK and breaks every character"}};
+    }
+    return CheckSpawnLines(file.Lines, server);
 }
 
 }  // namespace kestrune

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_reading.h"
 #include "server/server_data.h"
 
 namespace kestrune {
@@ -30,6 +31,7 @@ enum class ProblemCode {
     IndentedComment,   // warning: ";" after blanks, read as a spawn
     ByteOrderMark,     // error: the server glues the mark to the first map name
     ControlCharacter,  // error: a control character other than TAB
+    Utf16WithoutBom,   // error: the file is UTF-16 without a mark, which the server reads as GBK
 };
 
 // The code as the command line prints it, such as "too-few-fields".
@@ -51,9 +53,23 @@ struct Problem {
 // it for the next check.
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server);
 
-// The lines of a spawn-list file, decoded as the server's list files are; a
-// byte-order mark at the start of the file is kept as U+FEFF at the start of the
-// first line, for the checker to report. Nothing when the file cannot be read.
+// A spawn-list file as the checker reads it.
+struct SpawnFileText {
+    // Decoded as the server's list files are; a byte-order mark at the start of the
+    // file is kept as U+FEFF at the start of the first line, for the checker to report.
+    std::vector<std::string> Lines;
+    bool Utf16WithoutBom = false;  // as LooksLikeUtf16WithoutBom finds
+};
+
+// The spawn-list file at `path`, or why it cannot be read.
+ReadResult<SpawnFileText> ReadSpawnFileText(std::string_view path);
+
+// The lines of ReadSpawnFileText, or nothing when the file cannot be read.
 std::optional<std::vector<std::string>> ReadSpawnFile(std::string_view path);
+
+// The problems of a spawn-list file: for a file that looks like UTF-16 without a
+// byte-order mark one Utf16WithoutBom error on line 1, as its lines are no text
+// and their checks would only repeat it; else those of CheckSpawnLines.
+std::vector<Problem> CheckSpawnFile(const SpawnFileText& file, ServerData& server);
 
 }  // namespace kestrune

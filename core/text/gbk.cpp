@@ -93,6 +93,24 @@ bool StartsWithByteOrderMark(std::string_view bytes) {
            bytes.starts_with(kUtf16BeByteOrderMark);
 }
 
+bool LooksLikeUtf16WithoutBom(std::string_view bytes) {
+    constexpr std::size_t kStartChecked = 512;  // bytes, an even number
+    if (StartsWithByteOrderMark(bytes)) {
+        return false;
+    }
+    const std::string_view start = bytes.substr(0, std::min(bytes.size(), kStartChecked));
+    const std::size_t units = start.size() / 2;
+    std::size_t nulFirst = 0;  // units like "\0A": big-endian ASCII
+    std::size_t nulLast = 0;   // units like "A\0": little-endian ASCII
+    for (std::size_t i = 0; i + 1 < start.size(); i += 2) {
+        const bool firstNul = start[i] == '\0';
+        const bool lastNul = start[i + 1] == '\0';
+        nulFirst += firstNul && !lastNul;
+        nulLast += lastNul && !firstNul;
+    }
+    return units >= 2 && std::max(nulFirst, nulLast) * 2 >= units;
+}
+
 std::string TextToBytes(std::string_view text) {
     return platform::TextEncoder(Charset::Gbk).Encode(text);
 }

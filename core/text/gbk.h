@@ -44,6 +44,13 @@ std::string DecodeTextFile(std::string_view bytes);
 // True when the bytes start with a byte-order mark of UTF-8 or UTF-16.
 bool StartsWithByteOrderMark(std::string_view bytes);
 
+// True when the bytes look like UTF-16 saved without a byte-order mark: no mark,
+// and over the file's start at least half of its 2-byte units hold one NUL byte,
+// on the same side each time, beside one that is not. Such a file is read as GBK,
+// by this program and by the server, and each of its characters breaks apart; a
+// GBK or UTF-8 text file holds no NUL at all.
+bool LooksLikeUtf16WithoutBom(std::string_view bytes);
+
 // Encodes UTF-8 text to file bytes, without terminator or byte-order mark.
 // Each byte of a malformed UTF-8 sequence becomes "?", and so does each
 // character that has no bytes in the platform's GBK (none on POSIX systems).

@@ -17,6 +17,7 @@
 #include "core/map/map_grid.h"
 #include "core/text/gbk.h"
 #include "tests/support/gbk_file.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"
 
@@ -149,6 +150,11 @@ TEST_F(CommandLineTest, CheckReportsAByteOrderMarkOnLineOne) {
                                      "first map name\n");
 }
 
+// The reason kestrune-cli gives for a missing input, the same on every system.
+std::string NoSuchFile() {
+    return ": " + std::make_error_code(std::errc::no_such_file_or_directory).message();
+}
+
 TEST_F(CommandLineTest, CheckStopsWithStatusTwoOnUnreadableInput) {
     const std::string missing = folder.File("missing.txt");
     const struct {
@@ -158,13 +164,15 @@ TEST_F(CommandLineTest, CheckStopsWithStatusTwoOnUnreadableInput) {
     } cases[] = {
         {"a missing spawn file, the others still checked",
          {"check", warned, missing, clean},
-         "kestrune-cli check: cannot read '" + missing + "'\n"},
+         "kestrune-cli check: cannot read '" + missing + "'" + NoSuchFile() + "\n"},
         {"a missing MapInfo file",
          {"check", "--mapinfo", missing, warned},
-         "kestrune-cli check: cannot read the MapInfo file '" + missing + "'\n"},
+         "kestrune-cli check: cannot read the MapInfo file '" + missing + "'" + NoSuchFile() +
+             "\n"},
         {"a missing monster export",
          {"check", "--monsters", missing, warned},
-         "kestrune-cli check: cannot read the monster export '" + missing + "'\n"},
+         "kestrune-cli check: cannot read the monster export '" + missing + "'" + NoSuchFile() +
+             "\n"},
         {"a MAP folder that is a file",
          {"check", "--maps", mapFile, warned},
          "kestrune-cli check: cannot read the MAP folder '" + mapFile + "'\n"},
@@ -268,6 +276,51 @@ TEST_F(CommandLineTest, RenderZoomsAndGreysTheServersWalls) {
     });
 }
 
+// A FIFO without a writer would hang a reader that waits for one; a folder is worded
+// as the system words it.
+TEST_F(CommandLineTest, CheckAndRenderRefuseAFifoOrAFolderAtOnceWithTheReason) {
+    for (const auto& input : testing::SpecialInputs(folder)) {
+        SCOPED_TRACE(input.What);
+        const std::string reason = input.Kind == FileKind::Folder
+                                       ? std::make_error_code(std::errc::is_a_directory).message()
+                                   : input.Kind == FileKind::Fifo ? "not a regular file (a FIFO)"
+                                                                  : "not a regular file (a device)";
+        const struct {
+            std::vector<std::string> arguments;
+            std::string err;
+        } cases[] = {
+            {{"check", input.Path},
+             "kestrune-cli check: cannot read '" + input.Path + "': " + reason + "\n"},
+            {{"check", "--mapinfo", input.Path, warned},
+             "kestrune-cli check: cannot read the MapInfo file '" + input.Path + "': " + reason +
+                 "\n"},
+            {{"check", "--monsters", input.Path, warned},
+             "kestrune-cli check: cannot read the monster export '" + input.Path + "': " + reason +
+                 "\n"},
+            {{"render", input.Path, folder.File("a.png")},
+             "kestrune-cli render: cannot read '" + input.Path + "': " + reason + "\n"},
+        };
+        for (const auto& c : cases) {
+            const CliRun run = RunCli(c.arguments);
+            EXPECT_EQ(run.status, 2) << c.err;
+            EXPECT_EQ(run.err, c.err);
+        }
+    }
+}
+
+TEST_F(CommandLineTest, CheckNamesASpawnFileThatLooksLikeUtf16WithoutAMark) {
+    const std::string list = folder.Write("utf16.txt",
+                                          "0\0 \0"
+                                          "5\0 \0"
+                                          "5\0\r\0\n\0"s);
+    const CliRun run = RunCli({"check", list});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              list +
+                  ":1: error: utf16-without-bom: the file looks like UTF-16 without a "
+                  "byte-order mark; the server reads it as GBK and breaks every character\n");
+}
+
 TEST_F(CommandLineTest, RenderFailsOnAnUnreadableMapOrOutput) {
     const std::string notMap = folder.Write("not.map", "Legend of mir, but no map");
     const struct {
@@ -277,7 +330,8 @@ TEST_F(CommandLineTest, RenderFailsOnAnUnreadableMapOrOutput) {
     } cases[] = {
         {{"render", folder.File("missing.map"), folder.File("a.png")},
          2,
-         "kestrune-cli render: cannot read '" + folder.File("missing.map") + "'\n"},
+         "kestrune-cli render: cannot read '" + folder.File("missing.map") + "'" + NoSuchFile() +
+             "\n"},
         {{"render", notMap, folder.File("a.png")},
          2,
          "kestrune-cli render: '" + notMap + "' is no map file\n"},

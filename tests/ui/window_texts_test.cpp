@@ -1,11 +1,12 @@
 // The window's Chinese words for what core reports: why a map is not shown, why a
-// save failed, a spawn's caption and the shown map's total.
+// file cannot be read, why a save failed, a spawn's caption and the shown map's total.
 #include <QTest>
 #include <string>
 #include <system_error>
 
 #include "core/files/paths.h"
 #include "ui/map_refusal_text.h"
+#include "ui/read_refusal_text.h"
 #include "ui/save_failure_text.h"
 #include "ui/spawn_caption.h"
 #include "ui/window_status.h"
@@ -26,6 +27,11 @@ MapLoadResult Refused(MapRefusal refusal, std::int32_t claimedWidth = 0,
 
 WriteOutcome SaveFailed(WriteFailure step, std::string_view path, std::errc error) {
     return {false, step, PathFromText(path), std::make_error_code(error), {}};
+}
+
+ReadFailure ReadRefused(ReadRefusal refusal, FileKind kind = FileKind::Regular,
+                        std::uint64_t limit = 0, std::error_code error = {}) {
+    return {refusal, kind, limit, error};
 }
 
 std::string Message(std::errc error) {
@@ -53,6 +59,35 @@ private slots:
         };
         for (const auto& c : cases) {
             QCOMPARE(MapRefusalText(c.Result), c.Text);
+        }
+    }
+
+    void readRefusalTextNamesTheKindTheLimitOrTheSystemsReason() {
+        const auto denied = std::make_error_code(std::errc::permission_denied);
+        const auto isFolder = std::make_error_code(std::errc::is_a_directory);
+        const struct {
+            ReadFailure Failure;
+            std::string Text;
+        } cases[] = {
+            {ReadRefused(ReadRefusal::None), ""},
+            {ReadRefused(ReadRefusal::NotFound, FileKind::Regular, 0,
+                         std::make_error_code(std::errc::no_such_file_or_directory)),
+             "文件不存在"},
+            {ReadRefused(ReadRefusal::NotRegular, FileKind::Folder, 0, isFolder), "是文件夹"},
+            {ReadRefused(ReadRefusal::NotRegular, FileKind::Fifo), "不是普通文件（FIFO）"},
+            {ReadRefused(ReadRefusal::NotRegular, FileKind::Device), "不是普通文件（设备）"},
+            {ReadRefused(ReadRefusal::NotRegular, FileKind::Socket), "不是普通文件（套接字）"},
+            {ReadRefused(ReadRefusal::NotRegular, FileKind::Other), "不是普通文件"},
+            {ReadRefused(ReadRefusal::TooLarge, FileKind::Regular, kLargestTextFile),
+             "文件太大（超过 256 MiB）"},
+            {ReadRefused(ReadRefusal::TooLarge, FileKind::Regular, 1000),
+             "文件太大（超过 1000 字节）"},
+            {ReadRefused(ReadRefusal::Unreadable, FileKind::Regular, 0, denied),
+             "无法读取：" + Message(std::errc::permission_denied)},
+            {ReadRefused(ReadRefusal::Unreadable), "无法读取"},
+        };
+        for (const auto& c : cases) {
+            QCOMPARE(ReadRefusalText(c.Failure), c.Text);
         }
     }
 

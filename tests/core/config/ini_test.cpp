@@ -6,6 +6,7 @@
 
 #include "core/files/paths.h"
 #include "core/text/gbk.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {
@@ -167,6 +168,14 @@ TEST(IniFile, AFailedWriteChangesNothing) {
     EXPECT_FALSE(WriteIniItem(folder.Path(), "Server", "MapDir", "x"));
     EXPECT_TRUE(std::filesystem::is_directory(PathFromText(folder.Path())));
     EXPECT_FALSE(WriteIniItem(folder.File("missing") + kPathSeparator + "a.ini", "S", "K", "x"));
+}
+
+// A settings path that names no regular file reads as an empty file, at once.
+TEST(IniFile, ReadsNothingFromWhatIsNoRegularFile) {
+    TempFolder folder;
+    for (const auto& input : testing::SpecialInputs(folder)) {
+        EXPECT_EQ(ReadIniItem(input.Path, "Server", "MapDir"), "") << input.What;
+    }
 }
 
 }  // namespace

@@ -107,6 +107,23 @@ TEST(Settings, LiveInTheUsersFolderWhenTheProgramsFolderCannotBeWritten) {
     EXPECT_EQ(ReadBytes(SettingsFilePath()), "[Server]\r\nMapDir=/srv/Map/\r\n");
 }
 
+// Also for a user who may write the install's folder (root): the settings go to the
+// user's folder, and the program's folder is only looked at.
+TEST(Settings, OfAnInstalledProgramLiveInTheUsersFolder) {
+    const std::optional<std::string> installed = InstalledProgramFolder();
+    if (!installed) {
+        GTEST_SKIP() << "no install folder on this system";
+    }
+    TempFolder userFolder;
+    const ScopedProgramFolder program(*installed);
+    const ScopedUserConfigFolder user(userFolder.Path());
+    EXPECT_EQ(SettingsFilePath(), userFolder.File("刷怪工具.ini"));
+    EXPECT_TRUE(WriteSetting(kMapDirKey, "/srv/Map/"));
+    EXPECT_EQ(userFolder.Names(), Names{"刷怪工具.ini"});
+    const ScopedProgramFolder withSeparator(*installed + kPathSeparator);
+    EXPECT_EQ(SettingsFilePath(), userFolder.File("刷怪工具.ini"));
+}
+
 TEST(Settings, AWriteThatCannotBeStoredSaysSo) {
     TempFolder root;
     const std::string blocker = root.Write("file", "");

@@ -20,9 +20,11 @@
 #endif
 
 #include "core/files/paths.h"
+#include "core/map/map_file.h"
 #include "core/map/map_path.h"
 #include "core/map/mono_image.h"
 #include "tests/support/map_bytes.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/allocation_meter.h"
 #include "tools/map_file_writer.h"
@@ -304,6 +306,15 @@ TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
         EXPECT_FALSE(result.Grid);
         EXPECT_EQ(result.Refusal, c.Refusal);
         EXPECT_EQ(result.Path, c.Named);
+    }
+    // Anything but a regular file is refused at once, and says what it is.
+    for (const auto& input : testing::SpecialInputs(Folder)) {
+        SCOPED_TRACE(input.What);
+        const OpenedMapFile opened = OpenMapFile(input.Path);
+        const bool folder = input.Kind == FileKind::Folder;
+        EXPECT_EQ(opened.Refusal, folder ? MapRefusal::FileNotFound : MapRefusal::Unreadable);
+        EXPECT_EQ(opened.Failure.Refusal, ReadRefusal::NotRegular);
+        EXPECT_EQ(opened.Failure.Kind, input.Kind);
     }
     // Too large: the size the header claims comes with the refusal.
     for (const auto& [width, height] :

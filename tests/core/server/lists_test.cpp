@@ -6,6 +6,7 @@
 
 #include "core/server/map_entry.h"
 #include "core/text/gbk.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {
@@ -131,6 +132,19 @@ TEST(ListFiles, AnEmptyFileOpensWithNoItemsAndAMissingOneDoesNotOpen) {
     for (const std::string& path : {folder.File("missing.txt"), folder.Path(), std::string()}) {
         EXPECT_EQ(ReadMapListItems(path), std::nullopt) << path;
         EXPECT_EQ(ReadMonsterNames(path), std::nullopt) << path;
+    }
+}
+
+TEST(ReadMapListFile, RefusesWhatIsNoRegularFileAtOnce) {
+    TempFolder folder;
+    for (const auto& input : testing::SpecialInputs(folder)) {
+        SCOPED_TRACE(input.What);
+        for (const auto read : {ReadMapListFile, ReadMonsterFile}) {
+            const auto items = read(input.Path);
+            EXPECT_EQ(items.Failure.Refusal, ReadRefusal::NotRegular);
+            EXPECT_EQ(items.Failure.Kind, input.Kind);
+            EXPECT_TRUE(items.Value.empty());
+        }
     }
 }
 

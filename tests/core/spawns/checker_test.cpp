@@ -8,6 +8,7 @@
 
 #include "core/files/paths.h"
 #include "core/text/gbk.h"
+#include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"
 
@@ -289,6 +290,42 @@ TEST(ReadSpawnFile, KeepsAByteOrderMarkForTheCheckerAndDecodesLikeTheLists) {
         EXPECT_EQ(ReadSpawnFile(folder.Write("MonGen.txt", c.bytes)), c.lines) << c.what;
     }
     EXPECT_EQ(ReadSpawnFile(folder.File("missing.txt")), std::nullopt);
+}
+
+TEST(ReadSpawnFileText, RefusesWhatIsNoRegularFileAtOnce) {
+    const testing::TempFolder folder;
+    for (const auto& input : testing::SpecialInputs(folder)) {
+        SCOPED_TRACE(input.What);
+        const ReadResult<SpawnFileText> file = ReadSpawnFileText(input.Path);
+        EXPECT_EQ(file.Failure.Refusal, ReadRefusal::NotRegular);
+        EXPECT_EQ(file.Failure.Kind, input.Kind);
+    }
+    EXPECT_EQ(ReadSpawnFileText(folder.File("missing.txt")).Failure.Refusal, ReadRefusal::NotFound);
+}
+
+// Its lines are no text: one error says why, in place of a control character on each line.
+TEST(CheckSpawnFile, NamesAFileThatLooksLikeUtf16WithoutAMark) {
+    const testing::TempFolder folder;
+    ServerData server;
+    const ReadResult<SpawnFileText> utf16 = ReadSpawnFileText(folder.Write("utf16.txt",
+                                                                           "0\0 \0"
+                                                                           "5\0 \0"
+                                                                           "5\0\r\0\n\0"s));
+    ASSERT_TRUE(utf16.Ok());
+    const std::vector<Problem> problems = CheckSpawnFile(utf16.Value, server);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].Line, 1u);
+    EXPECT_EQ(problems[0].Code, ProblemCode::Utf16WithoutBom);
+    EXPECT_EQ(ProblemCodeName(problems[0].Code), "utf16-without-bom");
+    EXPECT_EQ(LevelOf(problems[0].Code), ProblemLevel::Error);
+
+    const ReadResult<SpawnFileText> gbk =
+        ReadSpawnFileText(folder.Write("gbk.txt", TextToBytes("0 5 5 鸡 2 0 1\r\n")));
+    ASSERT_TRUE(gbk.Ok());
+    EXPECT_FALSE(gbk.Value.Utf16WithoutBom);
+    const std::vector<Problem> lineProblems = CheckSpawnFile(gbk.Value, server);
+    ASSERT_EQ(lineProblems.size(), 1u);
+    EXPECT_EQ(lineProblems[0].Code, ProblemCode::CountZero);
 }
 
 }  // namespace

@@ -83,5 +83,42 @@ TEST(ListFiles, ReadUtf16FilesWithAByteOrderMark) {
     }
 }
 
+TEST(LooksLikeUtf16WithoutBom, SeesNulBytesOnOneSideOfMostUnits) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool utf16;
+    } cases[] = {
+        {"ASCII, little-endian",
+         "0\0 \0"
+         "5\0"s,
+         true},
+        {"ASCII, big-endian",
+         "\0"
+         "0\0 \0"
+         "5"s,
+         true},
+        {"a Chinese comment after a little-endian start",
+         ";\0"
+         "\xD4\x6B"
+         "\x47\x59"
+         "1\0"s,
+         true},
+        {"with a mark",
+         "\xFF\xFE"
+         "0\0 \0"
+         "5\0"s,
+         false},
+        {"GBK", TextToBytes("0 5 5 鸡 2 3 1\r\n"), false},
+        {"UTF-8", "0 5 5 \xE9\xB8\xA1 2 3 1", false},
+        {"only NUL bytes", std::string(16, '\0'), false},
+        {"one unit", "0\0"s, false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LooksLikeUtf16WithoutBom(c.bytes), c.utf16) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace kestrune

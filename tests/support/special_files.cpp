@@ -1,0 +1,22 @@
+#include "tests/support/special_files.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace kestrune::testing {
+
+std::vector<SpecialInput> SpecialInputs(const TempFolder& folder) {
+    std::vector<SpecialInput> inputs = {{"a folder", folder.Path(), FileKind::Folder}};
+#ifndef _WIN32
+    const std::string fifo = folder.File("fifo");
+    // A FIFO that cannot be made leaves nothing at the path: a test then sees
+    // NotFound where it expects NotRegular.
+    ::mkfifo(fifo.c_str(), 0600);
+    inputs.push_back({"a FIFO without a writer", fifo, FileKind::Fifo});
+    inputs.push_back({"/dev/zero", "/dev/zero", FileKind::Device});
+#endif
+    return inputs;
+}
+
+}  // namespace kestrune::testing

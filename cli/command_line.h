@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "core/files/write_steps.h"
 
 namespace kestrune::cli {
 
@@ -23,6 +24,9 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
 // The two commands, given the arguments after their names.
 int RunCheck(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+// Render with the steps that write the picture's file given, which tests make fail.
+int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
+              FileWriteSteps& steps);
 
 // Says why the arguments of `command` are wrong and where to find help; gives
 // kExitBadInput.

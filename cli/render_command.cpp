@@ -1,5 +1,6 @@
 // kestrune-cli render: a map file's picture as a PNG image.
-#include <QString>
+#include <QBuffer>
+#include <QByteArray>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "cli/command_line.h"
 #include "cli/map_picture.h"
 #include "cli/read_failure_text.h"
+#include "cli/write_failure_text.h"
+#include "core/files/whole_file_write.h"
 #include "core/map/map_file.h"
 #include "core/map/map_walls.h"
 #include "core/spawns/spawn_lines.h"
@@ -46,9 +49,25 @@ std::string NoMapText(const OpenedMapFile& map, const std::string& mapPath) {
     return "'" + mapPath + "' is no map file";
 }
 
+// The picture as the bytes of a PNG file; nothing when it cannot be encoded.
+std::optional<QByteArray> PngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
+    DiskFileWriteSteps steps;
+    return RunRender(arguments, out, err, steps);
+}
+
+int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
+              FileWriteSteps& steps) {
     const CommandArguments parsed = ParseArguments(arguments, kOptions);
     if (const auto status = HelpOrWrongArguments(kCommand, kHelp, parsed, out, err)) {
         return *status;
@@ -80,8 +99,16 @@ int RunRender(std::span<const std::string> arguments, std::ostream& out, std::os
         return ArgumentsWrong(kCommand,
                               "zoom " + std::to_string(zoom) + " makes too large a picture", err);
     }
-    if (!picture->save(QString::fromStdString(outPath), "PNG")) {
-        err << "kestrune-cli render: cannot write '" << outPath << "'\n";
+    // Encoded whole first, so that the file is replaced all at once or not at all.
+    const auto png = PngBytes(*picture);
+    if (!png) {
+        err << "kestrune-cli render: cannot encode the picture as PNG\n";
+        return kExitFailed;
+    }
+    const WriteOutcome written =
+        WriteWholeFile(outPath, std::string_view(png->constData(), png->size()), steps);
+    if (!written.Ok) {
+        err << "kestrune-cli render: " << WriteFailureText(written) << '\n';
         return kExitFailed;
     }
     return kExitOk;

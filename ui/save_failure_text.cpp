@@ -16,8 +16,12 @@ std::string_view StepText(WriteFailure step) {
             return "路径中没有文件名";
         case WriteFailure::FindTarget:
             return "无法确定要写入的文件";
+        case WriteFailure::ReadOnly:
+            return "文件是只读的，没有替换";
         case WriteFailure::CreateCopy:
             return "无法在文件夹中新建文件";
+        case WriteFailure::OwnerNotKept:
+            return "无法让新文件保留原文件的所有者和组";
         case WriteFailure::CopyPermissions:
             return "无法给新文件设置原文件的权限";
         case WriteFailure::Write:
@@ -40,8 +44,12 @@ std::string SaveFailureReason(const WriteOutcome& outcome) {
     if (outcome.Failure == WriteFailure::None) {
         return {};
     }
-    std::string reason(StepText(outcome.Failure));
-    reason += " \"" + TextFromPath(outcome.Path) + "\"";
+    const std::string path = "\"" + TextFromPath(outcome.Path) + "\"";
+    if (outcome.Failure == WriteFailure::ReadOnly) {
+        // Refused before any change: the file's own state is the whole reason.
+        return std::string(StepText(outcome.Failure)) + "：" + path;
+    }
+    std::string reason = std::string(StepText(outcome.Failure)) + " " + path;
     // A path without a file name fails before any system call.
     if (outcome.Failure != WriteFailure::NoFileName) {
         reason += "：" + outcome.Error.message();

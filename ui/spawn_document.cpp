@@ -9,9 +9,12 @@
 #include <utility>
 
 #include "core/files/file_reading.h"
+#include "core/files/interrupted_save.h"
 #include "core/files/paths.h"
 #include "core/files/program_folder.h"
 #include "core/files/whole_file_write.h"
+#include "core/text/gbk.h"
+#include "ui/read_refusal_text.h"
 #include "ui/save_failure_text.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/qt_text.h"
@@ -26,15 +29,38 @@ constexpr std::string_view kUnsavedTitle = "保存修改";
 constexpr std::string_view kClearQuestion = "你真的要清除刷怪记录吗？";
 constexpr std::string_view kClearTitle = "确认";
 constexpr std::string_view kChangedOnDiskTitle = "文件已被修改";
+constexpr std::string_view kInterruptedSaveTitle = "保存曾被中断";
 
 std::string SaveFailedText(std::string_view path, std::string_view reason) {
     return "刷怪配置没有保存到文件：\r\n" + std::string(path) + "\r\n\r\n" + std::string(reason) +
            "\r\n\r\n刷怪记录仍在刷怪文件框中。";
 }
 
-std::string OpenFailedText(std::string_view path) {
-    return "刷怪配置没有打开：\r\n" + std::string(path) +
-           "\r\n\r\n文件无法读取。刷怪文件框中的刷怪记录没有改变。";
+std::string OpenFailedText(std::string_view path, std::string_view reason) {
+    return "刷怪配置没有打开：\r\n" + std::string(path) + "\r\n\r\n" + std::string(reason) +
+           "。刷怪文件框中的刷怪记录没有改变。";
+}
+
+// Why a spawn file that was read is not opened for editing; "" when it is.
+std::string UneditableText(bool looksLikeUtf16, const SpawnFile& file) {
+    if (looksLikeUtf16) {
+        return "文件看起来是没有字节顺序标记的 UTF-16 文本，服务器和本程序都读不了它";
+    }
+    if (file.LineCount() > kMostSpawnFileLines) {
+        return "文件有 " + std::to_string(file.LineCount()) + " 行，超过了能编辑的 " +
+               std::to_string(kMostSpawnFileLines) + " 行";
+    }
+    return {};
+}
+
+std::string InterruptedSaveText(std::string_view path, std::string_view copy) {
+    return "上次保存这个刷怪配置时写入被中断，文件可能不完整：\r\n" + std::string(path) +
+           "\r\n\r\n完整的内容保存在：\r\n" + std::string(copy) +
+           "\r\n\r\n要把它恢复到刷怪文件框中吗？（保存后才写入文件）";
+}
+
+std::string SaveElsewhereText(std::string_view path, std::string_view reason) {
+    return SaveFailedText(path, reason) + "\r\n\r\n要另存为其他文件吗？";
 }
 
 std::string UnsavedText(std::string_view path) {
@@ -114,13 +140,18 @@ void SpawnDocument::OpenDropped(const std::string& path) {
 }
 
 bool SpawnDocument::OpenAt(const std::string& path) {
-    std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        Dialogs_.ShowMessage(OpenFailedText(path), MessageStyle::OkWarning, kOpenFailedTitle);
+    ReadResult<std::string> read = ReadFileBytes(path);
+    if (!read.Ok()) {
+        ShowOpenFailed(path, ReadRefusalText(read.Failure));
         return false;
     }
-    const DiskState disk = DiskStateOf(path, *bytes);
-    SpawnFile file(std::move(*bytes));
+    const DiskState disk = DiskStateOf(path, read.Value);
+    const bool looksLikeUtf16 = LooksLikeUtf16WithoutBom(read.Value);
+    SpawnFile file(std::move(read.Value));
+    if (const std::string refused = UneditableText(looksLikeUtf16, file); !refused.empty()) {
+        ShowOpenFailed(path, refused);
+        return false;
+    }
     {
         // The text cursor passes the last line as the text goes in: the map must not
         // follow it there. It follows the cursor to the first line instead.
@@ -129,7 +160,29 @@ bool SpawnDocument::OpenAt(const std::string& path) {
     }
     SetCurrentFile(std::move(file), path, disk);
     emit Opened();
+    OfferInterruptedSave();
     return true;
+}
+
+void SpawnDocument::ShowOpenFailed(const std::string& path, std::string_view reason) {
+    Dialogs_.ShowMessage(OpenFailedText(path, reason), MessageStyle::OkWarning, kOpenFailedTitle);
+}
+
+void SpawnDocument::OfferInterruptedSave() {
+    // A save that broke off while it wrote over a hard-linked file left the whole
+    // content beside it.
+    const std::optional<std::string> copy = InterruptedSaveCopy(Path_);
+    if (!copy ||
+        Dialogs_.ShowMessage(InterruptedSaveText(Path_, *copy), MessageStyle::YesNoQuestion,
+                             kInterruptedSaveTitle) != MessageAnswer::Yes) {
+        return;
+    }
+    ReadResult<std::string> read = ReadFileBytes(*copy);
+    if (!read.Ok()) {
+        ShowOpenFailed(*copy, ReadRefusalText(read.Failure));
+        return;
+    }
+    ReplaceText(SpawnFile(std::move(read.Value)).Text());
 }
 
 bool SpawnDocument::Save() {
@@ -169,9 +222,7 @@ bool SpawnDocument::WriteTo(const std::string& path) {
     // The file is replaced whole or not at all; a failure must not pass for a save.
     const WriteOutcome outcome = WriteWholeFile(path, bytes, WriteSteps_);
     if (!outcome.Ok) {
-        Dialogs_.ShowMessage(SaveFailedText(path, SaveFailureReason(outcome)),
-                             MessageStyle::OkWarning, kSaveFailedTitle);
-        return false;
+        return SaveFailed(path, outcome);
     }
     const DiskState disk = DiskStateOf(path, bytes);
     SetCurrentFile(SpawnFile(std::move(bytes)), path, disk);
@@ -179,6 +230,21 @@ bool SpawnDocument::WriteTo(const std::string& path) {
     emit ChangesSettled();
     emit DiskSettled();
     return true;
+}
+
+bool SpawnDocument::SaveFailed(const std::string& path, const WriteOutcome& outcome) {
+    // A file that may not be replaced can still be saved elsewhere.
+    const bool protectedFile =
+        outcome.Failure == WriteFailure::ReadOnly || outcome.Failure == WriteFailure::OwnerNotKept;
+    if (!protectedFile) {
+        Dialogs_.ShowMessage(SaveFailedText(path, SaveFailureReason(outcome)),
+                             MessageStyle::OkWarning, kSaveFailedTitle);
+        return false;
+    }
+    return Dialogs_.ShowMessage(SaveElsewhereText(path, SaveFailureReason(outcome)),
+                                MessageStyle::YesNoQuestion,
+                                kSaveFailedTitle) == MessageAnswer::Yes &&
+           SaveAs();
 }
 
 bool SpawnDocument::OverwriteDisk() {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/files/disk_state.h"
+#include "core/files/whole_file_write.h"
 #include "core/files/write_steps.h"
 #include "core/spawns/editing_session.h"
 #include "core/spawns/spawn_file.h"
@@ -88,8 +89,11 @@ signals:
     void DiskSettled();
 
 private:
+    void ShowOpenFailed(const std::string& path, std::string_view reason);
+    void OfferInterruptedSave();
     bool SaveTo(const std::string& path);
     bool WriteTo(const std::string& path);
+    bool SaveFailed(const std::string& path, const WriteOutcome& outcome);
     void SetCurrentFile(SpawnFile file, std::string path, const DiskState& disk);
     void Watch();
 

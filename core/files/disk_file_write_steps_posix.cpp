@@ -25,9 +25,10 @@ std::error_code Checked(int result) {
     return result == -1 ? LastError() : std::error_code();
 }
 
-// Sets the open file's owner and group (-1 keeps one); false when not allowed.
-bool ChangeOwner(int descriptor, uid_t owner, gid_t group) {
-    return fchown(descriptor, owner, group) == 0;
+// Whether the process may write the existing file, as its effective user: a
+// privileged process may write any file.
+bool MayWrite(const fs::path& file) {
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ std::error_code DiskFileWriteSteps::FindTarget(const fs::path& path, WriteTarget
         std::error_code error;
         const fs::file_status status = fs::symlink_status(current, error);
         if (status.type() == fs::file_type::not_found) {
-            target = {current, false, false};
+            target = {current, false, false, false};
             return {};
         }
         if (error) {
@@ -55,7 +56,8 @@ std::error_code DiskFileWriteSteps::FindTarget(const fs::path& path, WriteTarget
         }
         if (status.type() != fs::file_type::symlink) {
             const bool regular = status.type() == fs::file_type::regular;
-            target = {current, true, regular && fs::hard_link_count(current, error) > 1};
+            const bool hardLinked = regular && fs::hard_link_count(current, error) > 1;
+            target = {current, true, hardLinked, !MayWrite(current)};
             return error;
         }
         if (links == kMaxLinks) {
@@ -75,16 +77,34 @@ std::error_code DiskFileWriteSteps::CreateNew(const fs::path& path) {
     return Checked(Descriptor_);
 }
 
+// Only a privileged process may give a file away; others may still set a group
+// they belong to. What counts is whether the new file ends up with the
+// original's owner and group: it may have them already, as a folder's set-group-ID
+// bit or a file system without owners gives them.
+std::error_code DiskFileWriteSteps::CopyOwner(const fs::path& original) {
+    struct stat wanted {};
+    if (stat(original.c_str(), &wanted) == -1) {
+        return LastError();
+    }
+    std::error_code refused = Checked(fchown(Descriptor_, wanted.st_uid, wanted.st_gid));
+    if (refused) {
+        fchown(Descriptor_, static_cast<uid_t>(-1), wanted.st_gid);
+    }
+    struct stat made {};
+    if (fstat(Descriptor_, &made) == -1) {
+        return LastError();
+    }
+    if (made.st_uid == wanted.st_uid && made.st_gid == wanted.st_gid) {
+        return {};
+    }
+    return refused ? refused : std::make_error_code(std::errc::operation_not_permitted);
+}
+
+// After the owner, as changing that may clear the set-user-ID and set-group-ID bits.
 std::error_code DiskFileWriteSteps::CopyPermissions(const fs::path& original) {
     struct stat status {};
     if (stat(original.c_str(), &status) == -1) {
         return LastError();
-    }
-    // Owner and group first, as changing them may clear the set-user-ID and
-    // set-group-ID bits. Only a privileged process may give a file away; others
-    // keep at least the group when they belong to it, else the file is theirs.
-    if (!ChangeOwner(Descriptor_, status.st_uid, status.st_gid)) {
-        ChangeOwner(Descriptor_, static_cast<uid_t>(-1), status.st_gid);
     }
     return Checked(fchmod(Descriptor_, status.st_mode & 07777));
 }
@@ -136,11 +156,6 @@ std::error_code DiskFileWriteSteps::SyncFolder(const fs::path& folder) {
     }
     close(descriptor);
     return error;
-}
-
-void DiskFileWriteSteps::Remove(const fs::path& path) {
-    std::error_code ignored;
-    fs::remove(path, ignored);
 }
 
 }  // namespace kestrune

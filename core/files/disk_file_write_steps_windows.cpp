@@ -62,7 +62,7 @@ std::error_code DiskFileWriteSteps::FindTarget(const fs::path& path, WriteTarget
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
-        target = {path, false, false};
+        target = {path, false, false, false};
         return {};
     }
     if (error) {
@@ -75,7 +75,10 @@ std::error_code DiskFileWriteSteps::FindTarget(const fs::path& path, WriteTarget
     if (status.type() == fs::file_type::regular) {
         error = CountLinks(path, links);
     }
-    target = {path, true, links > 1};
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const bool readOnly =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    target = {path, true, links > 1, readOnly};
     return error;
 }
 
@@ -87,8 +90,13 @@ std::error_code DiskFileWriteSteps::CreateNew(const fs::path& path) {
 
 // Windows files have no owner or mode bits to copy here: ReplaceFileW gives the
 // new file the replaced file's attributes and security, and a file written in
-// place keeps its own. The original is still looked at, so that a file that
-// cannot be seen fails here as it does on other systems.
+// place keeps its own.
+std::error_code DiskFileWriteSteps::CopyOwner(const fs::path&) {
+    return {};
+}
+
+// The original is still looked at, so that a file that cannot be seen fails here
+// as it does on other systems.
 std::error_code DiskFileWriteSteps::CopyPermissions(const fs::path& original) {
     return GetFileAttributesW(original.c_str()) == INVALID_FILE_ATTRIBUTES ? LastSystemError()
                                                                            : std::error_code();
@@ -148,11 +156,6 @@ std::error_code DiskFileWriteSteps::Rename(const fs::path& from, const fs::path&
 // write-through is all it offers.
 std::error_code DiskFileWriteSteps::SyncFolder(const fs::path&) {
     return {};
-}
-
-void DiskFileWriteSteps::Remove(const fs::path& path) {
-    std::error_code ignored;
-    fs::remove(path, ignored);
 }
 
 }  // namespace kestrune

@@ -2,7 +2,10 @@
 #include <random>
 
 #include "files/paths.h"
+#include "files/save_file_names.h"
+#include "files/stale_save_files.h"
 #include "files/whole_file_write.h"
+#include "platform/processes.h"
 
 namespace kestrune {
 
@@ -35,12 +38,7 @@ std::error_code CreateTemporaryBeside(const fs::path& target, FileWriteSteps& st
     constexpr int kAttempts = 16;
     std::error_code error;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        fs::path name = ".";
-        name += target.filename();
-        name += ".";
-        name += RandomSuffix();
-        name += ".tmp";
-        temporary = target.parent_path() / name;
+        temporary = TemporarySavePath(target, platform::OwnProcessId(), RandomSuffix());
         error = steps.CreateNew(temporary);
         if (error != std::errc::file_exists) {
             return error;
@@ -63,20 +61,42 @@ StepError WriteSyncAndClose(FileWriteSteps& steps, std::string_view bytes) {
     return failed;
 }
 
-// Fills the new file beside the target: the target's permissions, the bytes.
+// Gives the new file beside the target the target's owner and group (unless the
+// target keeps its own, being written in place) and permissions.
+StepError CopyAccess(FileWriteSteps& steps, const WriteTarget& target) {
+    if (!target.HardLinked) {
+        if (const std::error_code error = steps.CopyOwner(target.Path)) {
+            return {WriteFailure::OwnerNotKept, error};
+        }
+    }
+    return {WriteFailure::CopyPermissions, steps.CopyPermissions(target.Path)};
+}
+
+// Fills the new file beside the target: the target's access, the bytes.
 StepError FillCopy(FileWriteSteps& steps, const WriteTarget& target, std::string_view bytes) {
     if (target.Exists) {
-        if (const std::error_code error = steps.CopyPermissions(target.Path)) {
+        if (const StepError failed = CopyAccess(steps, target)) {
             steps.Close();
-            return {WriteFailure::CopyPermissions, error};
+            return failed;
         }
     }
     return WriteSyncAndClose(steps, bytes);
 }
 
-// Writes the bytes over the target itself, keeping its every name.
-WriteOutcome WriteInPlace(FileWriteSteps& steps, const fs::path& target, const fs::path& copy,
-                          std::string_view bytes) {
+// Writes the bytes over the target itself, keeping its every name: the filled
+// new file first becomes the visible copy beside it, on the disk, so that the
+// content survives an overwrite that breaks off.
+WriteOutcome WriteInPlace(FileWriteSteps& steps, const fs::path& target, const fs::path& filled,
+                          const fs::path& folder, std::string_view bytes) {
+    const fs::path copy = SaveCopyPath(target);
+    if (const std::error_code error = steps.Rename(filled, copy)) {
+        steps.Remove(filled);
+        return Failed(WriteFailure::CreateCopy, folder, error);
+    }
+    if (const std::error_code error = steps.SyncFolder(folder)) {
+        steps.Remove(copy);
+        return Failed(WriteFailure::SyncFolder, folder, error);
+    }
     if (const std::error_code error = steps.OpenExisting(target)) {
         steps.Remove(copy);
         return Failed(WriteFailure::OpenHardLinked, target, error);
@@ -90,16 +110,18 @@ WriteOutcome WriteInPlace(FileWriteSteps& steps, const fs::path& target, const f
     return {};
 }
 
-// Gives the copy the target's name and flushes the folder that holds both.
-WriteOutcome Replace(FileWriteSteps& steps, const fs::path& target, const fs::path& copy,
+// Gives the filled new file the target's name and flushes the folder that holds
+// both; a copy an earlier save left is out of date then.
+WriteOutcome Replace(FileWriteSteps& steps, const fs::path& target, const fs::path& filled,
                      const fs::path& folder) {
-    if (const std::error_code error = steps.Rename(copy, target)) {
-        steps.Remove(copy);
+    if (const std::error_code error = steps.Rename(filled, target)) {
+        steps.Remove(filled);
         return Failed(WriteFailure::Replace, target, error);
     }
     if (const std::error_code error = steps.SyncFolder(folder)) {
         return Failed(WriteFailure::SyncFolder, folder, error);
     }
+    steps.Remove(SaveCopyPath(target));
     return {};
 }
 
@@ -119,17 +141,22 @@ WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileW
     if (const std::error_code error = steps.FindTarget(asked, target)) {
         return Failed(WriteFailure::FindTarget, asked, error);
     }
+    if (target.ReadOnly) {
+        return Failed(WriteFailure::ReadOnly, target.Path,
+                      std::make_error_code(std::errc::permission_denied));
+    }
     const fs::path folder = target.Path.has_parent_path() ? target.Path.parent_path() : ".";
-    fs::path copy;
-    if (const std::error_code error = CreateTemporaryBeside(target.Path, steps, copy)) {
+    RemoveStaleSaveFiles(steps, target.Path);
+    fs::path filled;
+    if (const std::error_code error = CreateTemporaryBeside(target.Path, steps, filled)) {
         return Failed(WriteFailure::CreateCopy, folder, error);
     }
     if (const StepError failed = FillCopy(steps, target, bytes)) {
-        steps.Remove(copy);
+        steps.Remove(filled);
         return Failed(failed.Step, target.Path, failed.Error);
     }
-    return target.HardLinked ? WriteInPlace(steps, target.Path, copy, bytes)
-                             : Replace(steps, target.Path, copy, folder);
+    return target.HardLinked ? WriteInPlace(steps, target.Path, filled, folder, bytes)
+                             : Replace(steps, target.Path, filled, folder);
 }
 
 }  // namespace kestrune

@@ -14,7 +14,9 @@ enum class WriteFailure {
     None,
     NoFileName,       // the path names no file
     FindTarget,       // its symbolic links cannot be followed, or it is a folder
+    ReadOnly,         // the process may not write the file; nothing was written
     CreateCopy,       // no new file can be made beside the target
+    OwnerNotKept,     // the new file cannot get the target's owner and group
     CopyPermissions,  // the new file cannot get the target's permissions
     Write,            // the bytes cannot be written, or the file closed
     Sync,             // the bytes cannot be flushed to the disk
@@ -35,13 +37,19 @@ struct WriteOutcome {
 
 // Creates or replaces the file with exactly these bytes, keeping what makes it
 // the same file. A symbolic link stays and the file it ends at gets the bytes.
-// The bytes go to a new file beside the target, which is flushed to the disk
-// and given the target's permissions (and owner and group where the process
-// may set them), then takes the target's name, and the folder is flushed too.
-// A failed write leaves the old file as it was and no new file behind. A file
-// with several hard links is written over in place instead, once the complete
-// copy beside it is on the disk, so that every name keeps it; should that fail,
-// the copy stays and the outcome names it.
+// A file the process may not write is refused before anything is written. The
+// bytes go to a new hidden file beside the target (".NAME.kestrune-<process
+// id>-<hex>.tmp"), which gets the target's owner and group (refused when they
+// cannot be kept) and permissions, is flushed to the disk, then takes the
+// target's name, and the folder is flushed too. A failed write leaves the old
+// file as it was and no new file behind. Such hidden files that a save which no
+// longer runs left behind are removed first.
+// A file with several hard links is written over in place instead, so that every
+// name keeps it: first the complete new content becomes the visible copy
+// "NAME.kestrune-bak" on the disk, then the file is written and flushed, then
+// the copy goes. Should the write over the file fail, the copy stays and the
+// outcome names it. A successful save also removes a copy that an earlier one
+// left.
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes);
 WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileWriteSteps& steps);
 

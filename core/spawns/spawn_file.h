@@ -12,6 +12,9 @@
 
 namespace kestrune {
 
+// More lines than any server's list has: a longer file is not opened for editing.
+inline constexpr std::size_t kMostSpawnFileLines = 500000;
+
 class SpawnFile {
 public:
     // A list that was never read from a file: saved as GBK with CR LF line breaks.
@@ -33,6 +36,9 @@ public:
     // the file's lines end with. A byte-order mark stays and none is added. Text()
     // itself gives exactly the bytes that were read.
     std::string Bytes(std::string_view text) const;
+
+    // How many lines the file has.
+    std::size_t LineCount() const { return Lines_.size(); }
 
     // How the file is encoded.
     const TextFileEncoding& Encoding() const { return Encoding_; }

@@ -16,6 +16,7 @@
 #include "core/files/program_folder.h"
 #include "core/map/map_grid.h"
 #include "core/text/gbk.h"
+#include "tests/support/failing_write_steps.h"
 #include "tests/support/gbk_file.h"
 #include "tests/support/special_files.h"
 #include "tests/support/temp_folder.h"
@@ -337,7 +338,8 @@ TEST_F(CommandLineTest, RenderFailsOnAnUnreadableMapOrOutput) {
          "kestrune-cli render: '" + notMap + "' is no map file\n"},
         {{"render", mapFile, folder.File("no/such/folder/a.png")},
          1,
-         "kestrune-cli render: cannot write '" + folder.File("no/such/folder/a.png") + "'\n"},
+         "kestrune-cli render: cannot create a new file in '" + folder.File("no/such/folder") +
+             "': " + std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n"},
         {{"render", mapFile, folder.File("a.png"), "--zoom", "2147483647"},
          2,
          "kestrune-cli render: zoom 2147483647 makes too large a picture\n"
@@ -349,6 +351,29 @@ TEST_F(CommandLineTest, RenderFailsOnAnUnreadableMapOrOutput) {
         EXPECT_EQ(run.err, c.err);
     }
     EXPECT_FALSE(FileExists(folder.File("a.png")));
+}
+
+// A picture that cannot be written whole leaves the previous one as it was and
+// says which step failed and why.
+TEST_F(CommandLineTest, RenderThatBreaksOffKeepsThePreviousPicture) {
+    const std::string png = folder.File("0.png");
+    ASSERT_EQ(RunCli({"render", mapFile, png}).status, 0);
+    const std::string previous = testing::ReadBytes(png);
+    const std::vector<std::string> arguments{"--zoom", "4", mapFile, png};
+    for (const testing::WriteFault& fault : testing::kWriteFaults) {
+        SCOPED_TRACE(fault.What);
+        testing::FailingWriteSteps steps(testing::WriteStep::Write, fault.Error, fault.Written);
+        std::ostringstream out, err;
+
+        EXPECT_EQ(cli::RunRender(arguments, out, err, steps), 1);
+
+        EXPECT_EQ(err.str(), "kestrune-cli render: cannot write '" + png +
+                                 "': " + std::make_error_code(fault.Error).message() + "\n");
+        EXPECT_EQ(testing::ReadBytes(png), previous);
+        EXPECT_EQ(folder.Names(),
+                  (std::vector<std::string>{"0.png", "MIR200", "Monster.txt", "broken.txt",
+                                            "clean.txt", "warned.txt"}));
+    }
 }
 
 }  // namespace

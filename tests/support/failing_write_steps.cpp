@@ -1,6 +1,26 @@
 #include "tests/support/failing_write_steps.h"
 
+#include <algorithm>
+
 namespace kestrune::testing {
+
+namespace {
+
+std::size_t WrittenPart(WrittenBeforeFailing written, std::size_t size) {
+    switch (written) {
+        case WrittenBeforeFailing::Nothing:
+            return 0;
+        case WrittenBeforeFailing::FirstByte:
+            return std::min<std::size_t>(size, 1);
+        case WrittenBeforeFailing::Half:
+            return size / 2;
+        case WrittenBeforeFailing::AllButLastByte:
+            return size == 0 ? 0 : size - 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::error_code FailingWriteSteps::FindTarget(const std::filesystem::path& path,
                                               WriteTarget& target) {
@@ -11,6 +31,10 @@ std::error_code FailingWriteSteps::FindTarget(const std::filesystem::path& path,
 std::error_code FailingWriteSteps::CreateNew(const std::filesystem::path& path) {
     InPlace_ = false;
     return Failing_ == WriteStep::CreateNew ? Fail() : DiskFileWriteSteps::CreateNew(path);
+}
+
+std::error_code FailingWriteSteps::CopyOwner(const std::filesystem::path& original) {
+    return Failing_ == WriteStep::CopyOwner ? Fail() : DiskFileWriteSteps::CopyOwner(original);
 }
 
 std::error_code FailingWriteSteps::CopyPermissions(const std::filesystem::path& original) {
@@ -27,7 +51,7 @@ std::error_code FailingWriteSteps::Write(std::string_view bytes) {
     if (Failing_ != (InPlace_ ? WriteStep::WriteInPlace : WriteStep::Write)) {
         return DiskFileWriteSteps::Write(bytes);
     }
-    DiskFileWriteSteps::Write(bytes.substr(0, bytes.size() / 2));
+    DiskFileWriteSteps::Write(bytes.substr(0, WrittenPart(Written_, bytes.size())));
     return Fail();
 }
 

@@ -2,6 +2,7 @@
 // meet a full disk, a read-only folder or a failed rename without setting them up.
 #pragma once
 
+#include <string_view>
 #include <system_error>
 
 #include "core/files/whole_file_write.h"
@@ -12,6 +13,7 @@ namespace kestrune::testing {
 enum class WriteStep {
     FindTarget,
     CreateNew,
+    CopyOwner,
     CopyPermissions,
     Write,
     Sync,
@@ -22,15 +24,43 @@ enum class WriteStep {
     WriteInPlace,
 };
 
+// How much a failing Write writes before it fails, as a disk that fills up
+// part-way does.
+enum class WrittenBeforeFailing {
+    Nothing,
+    FirstByte,
+    Half,
+    AllButLastByte,
+};
+
+// A Write that breaks off, as the tests of every kind of save meet it.
+struct WriteFault {
+    std::string_view What;
+    std::errc Error;
+    WrittenBeforeFailing Written;
+};
+
+inline constexpr WriteFault kWriteFaults[] = {
+    {"no space left, nothing written", std::errc::no_space_on_device,
+     WrittenBeforeFailing::Nothing},
+    {"an I/O error, nothing written", std::errc::io_error, WrittenBeforeFailing::Nothing},
+    {"a short write at the start", std::errc::no_space_on_device, WrittenBeforeFailing::FirstByte},
+    {"a short write in the middle", std::errc::no_space_on_device, WrittenBeforeFailing::Half},
+    {"a short write at the end", std::errc::io_error, WrittenBeforeFailing::AllButLastByte},
+};
+
 // Runs every step on the real file system except `failing`, which returns
-// `error`. A failing Write first writes half of its bytes, as a disk that
-// fills up part-way does; a failing Close still closes the file.
+// `error`. A failing Write first writes part of its bytes (half unless told); a
+// failing Close still closes the file.
 class FailingWriteSteps : public DiskFileWriteSteps {
 public:
-    FailingWriteSteps(WriteStep failing, std::errc error) : Failing_(failing), Error_(error) {}
+    FailingWriteSteps(WriteStep failing, std::errc error,
+                      WrittenBeforeFailing written = WrittenBeforeFailing::Half)
+        : Failing_(failing), Error_(error), Written_(written) {}
 
     std::error_code FindTarget(const std::filesystem::path& path, WriteTarget& target) override;
     std::error_code CreateNew(const std::filesystem::path& path) override;
+    std::error_code CopyOwner(const std::filesystem::path& original) override;
     std::error_code CopyPermissions(const std::filesystem::path& original) override;
     std::error_code OpenExisting(const std::filesystem::path& path) override;
     std::error_code Write(std::string_view bytes) override;
@@ -45,6 +75,7 @@ private:
 
     WriteStep Failing_;
     std::errc Error_;
+    WrittenBeforeFailing Written_;
     bool InPlace_ = false;  // the open file is the target itself
 };
 

@@ -95,7 +95,7 @@ private slots:
         const std::string file = "/server/Envir/刷怪.txt";
         const std::string folder = "/server/Envir";
         WriteOutcome keptCopy = SaveFailed(WriteFailure::Sync, file, std::errc::no_space_on_device);
-        keptCopy.KeptCopy = PathFromText("/server/Envir/.刷怪.txt.0123456789abcdef.tmp");
+        keptCopy.KeptCopy = PathFromText("/server/Envir/刷怪.txt.kestrune-bak");
         const struct {
             WriteOutcome Outcome;
             std::string Reason;
@@ -106,6 +106,11 @@ private slots:
             {SaveFailed(WriteFailure::FindTarget, file, std::errc::too_many_symbolic_link_levels),
              "无法确定要写入的文件 \"" + file + "\"：" +
                  Message(std::errc::too_many_symbolic_link_levels)},
+            {SaveFailed(WriteFailure::ReadOnly, file, std::errc::permission_denied),
+             "文件是只读的，没有替换：\"" + file + "\""},
+            {SaveFailed(WriteFailure::OwnerNotKept, file, std::errc::operation_not_permitted),
+             "无法让新文件保留原文件的所有者和组 \"" + file + "\"：" +
+                 Message(std::errc::operation_not_permitted)},
             {SaveFailed(WriteFailure::CreateCopy, folder, std::errc::permission_denied),
              "无法在文件夹中新建文件 \"" + folder + "\"：" + Message(std::errc::permission_denied)},
             {SaveFailed(WriteFailure::CopyPermissions, file, std::errc::operation_not_permitted),
@@ -124,7 +129,7 @@ private slots:
              "无法把文件夹写到磁盘上 \"" + folder + "\"：" + Message(std::errc::io_error)},
             {keptCopy, "无法把文件写到磁盘上 \"" + file + "\"：" +
                            Message(std::errc::no_space_on_device) +
-                           "；新内容完整地保存在 \"/server/Envir/.刷怪.txt.0123456789abcdef.tmp\""},
+                           "；新内容完整地保存在 \"/server/Envir/刷怪.txt.kestrune-bak\""},
         };
         for (const auto& c : cases) {
             QCOMPARE(SaveFailureReason(c.Outcome), c.Reason);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -72,6 +73,34 @@ TEST(DiskFileWriteSteps, FlushTheFolderAfterTheNewFileTakesTheName) {
     EXPECT_EQ(entries.Flushed.st_dev, holder.st_dev);
     EXPECT_EQ(entries.Flushed.st_ino, holder.st_ino);
     EXPECT_EQ(entries.NamedFile, file.st_ino);
+}
+
+// A hard-linked file: the copy's bytes reach the disk, then the folder with the
+// copy's name in it, and only then is the file itself flushed, the copy still
+// there; the copy goes afterwards.
+TEST(DiskFileWriteSteps, FlushTheCopyOfAHardLinkedFileBeforeTheFileItself) {
+    testing::TempFolder folder;
+    const std::string path = folder.Write("spawn.txt", "old");
+    ASSERT_EQ(link(path.c_str(), folder.File("twin.txt").c_str()), 0);
+    WatchedName() = folder.File("spawn.txt.kestrune-bak");
+    Flushes().clear();
+
+    ASSERT_TRUE(WriteWholeFile(path, "new").Ok);
+
+    struct stat file {};
+    ASSERT_EQ(stat(path.c_str(), &file), 0);
+    ASSERT_EQ(Flushes().size(), 3u);
+    const Flush& copy = Flushes()[0];
+    const Flush& entries = Flushes()[1];
+    const Flush& inPlace = Flushes()[2];
+    EXPECT_TRUE(S_ISREG(copy.Flushed.st_mode));
+    EXPECT_NE(copy.Flushed.st_ino, file.st_ino);
+    EXPECT_EQ(copy.NamedFile, 0u);  // not yet named
+    EXPECT_TRUE(S_ISDIR(entries.Flushed.st_mode));
+    EXPECT_EQ(entries.NamedFile, copy.Flushed.st_ino);
+    EXPECT_EQ(inPlace.Flushed.st_ino, file.st_ino);
+    EXPECT_EQ(inPlace.NamedFile, copy.Flushed.st_ino);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"spawn.txt", "twin.txt"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "core/files/paths.h"
 #include "core/server/map_entry.h"
@@ -44,7 +45,8 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     WireMap();
     WireSpawnFile();
     Paths_->Load();
-    recovery->OfferNewest();
+    // Once the window is up, so that the question stands in front of it.
+    QTimer::singleShot(0, recovery, &RecoveryKeeper::OfferNewest);
 }
 
 void MainWindow::BuildSettings() {

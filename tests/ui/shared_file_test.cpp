@@ -207,7 +207,7 @@ private slots:
         fixture.Dialogs.MessageAnswers.push_back(MessageAnswer::Yes);
         fixture.Dialogs.FileAnswers.push_back(fixture.monGen);  // for the save below
         fixture.Open();
-        QCOMPARE(fixture.Dialogs.Messages.size(), std::size_t{1});
+        QTRY_COMPARE(fixture.Dialogs.Messages.size(), std::size_t{1});
         const std::string& question = fixture.Dialogs.Messages[0].Text;
         QVERIFY(question.find(fixture.monGen) != std::string::npos);
         QVERIFY(question.find("2 行不同") != std::string::npos);
@@ -227,6 +227,7 @@ private slots:
                                  RecoveryKeeper::kDelayMilliseconds * 3);
         fixture.Dialogs.MessageAnswers.push_back(MessageAnswer::No);
         fixture.Open();
+        QTRY_COMPARE(fixture.Dialogs.Messages.size(), std::size_t{1});
         QCOMPARE(EditText(fixture.List()), std::string(kList));
         QVERIFY(!FindRecovery(fixture.monGen).has_value());
     }

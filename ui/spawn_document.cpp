@@ -16,65 +16,13 @@
 #include "core/text/gbk.h"
 #include "ui/read_refusal_text.h"
 #include "ui/save_failure_text.h"
+#include "ui/spawn_file_texts.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace kestrune {
 
 namespace {
-
-constexpr std::string_view kSaveFailedTitle = "保存失败";
-constexpr std::string_view kOpenFailedTitle = "打开失败";
-constexpr std::string_view kUnsavedTitle = "保存修改";
-constexpr std::string_view kClearQuestion = "你真的要清除刷怪记录吗？";
-constexpr std::string_view kClearTitle = "确认";
-constexpr std::string_view kChangedOnDiskTitle = "文件已被修改";
-constexpr std::string_view kInterruptedSaveTitle = "保存曾被中断";
-
-std::string SaveFailedText(std::string_view path, std::string_view reason) {
-    return "刷怪配置没有保存到文件：\r\n" + std::string(path) + "\r\n\r\n" + std::string(reason) +
-           "\r\n\r\n刷怪记录仍在刷怪文件框中。";
-}
-
-std::string OpenFailedText(std::string_view path, std::string_view reason) {
-    return "刷怪配置没有打开：\r\n" + std::string(path) + "\r\n\r\n" + std::string(reason) +
-           "。刷怪文件框中的刷怪记录没有改变。";
-}
-
-// Why a spawn file that was read is not opened for editing; "" when it is.
-std::string UneditableText(bool looksLikeUtf16, const SpawnFile& file) {
-    if (looksLikeUtf16) {
-        return "文件看起来是没有字节顺序标记的 UTF-16 文本，服务器和本程序都读不了它";
-    }
-    if (file.LineCount() > kMostSpawnFileLines) {
-        return "文件有 " + std::to_string(file.LineCount()) + " 行，超过了能编辑的 " +
-               std::to_string(kMostSpawnFileLines) + " 行";
-    }
-    return {};
-}
-
-std::string InterruptedSaveText(std::string_view path, std::string_view copy) {
-    return "上次保存这个刷怪配置时写入被中断，文件可能不完整：\r\n" + std::string(path) +
-           "\r\n\r\n完整的内容保存在：\r\n" + std::string(copy) +
-           "\r\n\r\n要把它恢复到刷怪文件框中吗？（保存后才写入文件）";
-}
-
-std::string SaveElsewhereText(std::string_view path, std::string_view reason) {
-    return SaveFailedText(path, reason) + "\r\n\r\n要另存为其他文件吗？";
-}
-
-std::string UnsavedText(std::string_view path) {
-    if (path.empty()) {
-        return "刷怪文件框中的刷怪记录还没有保存。\r\n\r\n要保存吗？";
-    }
-    return "对刷怪配置的修改还没有保存：\r\n" + std::string(path) + "\r\n\r\n要保存修改吗？";
-}
-
-std::string ChangedOnDiskText(std::string_view path) {
-    return "刷怪配置在磁盘上已被其他程序修改：\r\n" + std::string(path) +
-           "\r\n\r\n覆盖：用刷怪文件框中的内容替换它。\r\n重新载入：放弃框中的修改，读入磁盘上的"
-           "文件（可以撤销）。";
-}
 
 std::string FolderOf(std::string_view path) {
     return TextFromPath(PathFromText(path).parent_path());
@@ -148,7 +96,8 @@ bool SpawnDocument::OpenAt(const std::string& path) {
     const DiskState disk = DiskStateOf(path, read.Value);
     const bool looksLikeUtf16 = LooksLikeUtf16WithoutBom(read.Value);
     SpawnFile file(std::move(read.Value));
-    if (const std::string refused = UneditableText(looksLikeUtf16, file); !refused.empty()) {
+    if (const std::string refused = UneditableText(looksLikeUtf16, file.LineCount());
+        !refused.empty()) {
         ShowOpenFailed(path, refused);
         return false;
     }

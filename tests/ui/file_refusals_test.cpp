@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::string_view kList = "0 10 10 鸡 1 1 1\r\n0 20 20 鸡 1 1 1\r\n";
 constexpr std::string_view kTyped = "typed before\r\n";
+// "0 10 10" and a line break in UTF-16, without a byte-order mark.
+constexpr char kUtf16Line[] = "0\0 \0\x31\0\x30\0 \0\x31\0\x30\0\r\0\n\0";
 
 // Disk steps that take one file for one the process may not write.
 class ReadOnlyFile : public DiskFileWriteSteps {
@@ -74,7 +76,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::newRow("UTF-16 without a byte-order mark")
-            << QByteArray("0\0 \0\x31\0\x30\0 \0\x31\0\x30\0\r\0\n\0", 20)
+            << QByteArray(kUtf16Line, sizeof kUtf16Line - 1)
             << QStringLiteral("没有字节顺序标记的 UTF-16");
         QTest::newRow("more lines than any server's list")
             << QByteArray(int(kMostSpawnFileLines) + 1, '\n')

@@ -61,6 +61,7 @@ void BM_OpenLongList(benchmark::State& state) {
             state.counters["open_ms"] =
                 std::chrono::duration<double, std::milli>(opened - start).count();
             megabytes = ResidentMegabytes() - before;
+            state.counters["process_MB"] = ResidentMegabytes();
             if (fixture.Controls().SpawnList.document()->blockCount() < int(lines)) {
                 state.SkipWithError("the list was not opened");
             }

@@ -16,6 +16,8 @@ std::string_view StepText(WriteFailure step) {
             return "no file name in";
         case WriteFailure::FindTarget:
             return "cannot tell which file to write for";
+        case WriteFailure::NotRegular:
+            return "will not replace the special file (no regular file)";
         case WriteFailure::ReadOnly:
             return "will not replace the read-only file";
         case WriteFailure::CreateCopy:
@@ -46,8 +48,8 @@ std::string WriteFailureText(const WriteOutcome& outcome) {
     }
     std::string text =
         std::string(StepText(outcome.Failure)) + " '" + TextFromPath(outcome.Path) + "'";
-    // A path without a file name fails before any system call.
-    if (outcome.Failure != WriteFailure::NoFileName) {
+    // Some refusals come before any system call, with no reason of the system's.
+    if (outcome.Error) {
         text += ": " + outcome.Error.message();
     }
     if (!outcome.KeptCopy.empty()) {

@@ -16,6 +16,8 @@ std::string_view StepText(WriteFailure step) {
             return "路径中没有文件名";
         case WriteFailure::FindTarget:
             return "无法确定要写入的文件";
+        case WriteFailure::NotRegular:
+            return "不是普通文件（FIFO、设备等），没有替换";
         case WriteFailure::ReadOnly:
             return "文件是只读的，没有替换";
         case WriteFailure::CreateCopy:
@@ -45,7 +47,7 @@ std::string SaveFailureReason(const WriteOutcome& outcome) {
         return {};
     }
     const std::string path = "\"" + TextFromPath(outcome.Path) + "\"";
-    if (outcome.Failure == WriteFailure::ReadOnly) {
+    if (outcome.Failure == WriteFailure::ReadOnly || outcome.Failure == WriteFailure::NotRegular) {
         // Refused before any change: the file's own state is the whole reason.
         return std::string(StepText(outcome.Failure)) + "：" + path;
     }

@@ -45,7 +45,7 @@ std::error_code DiskFileWriteSteps::FindTarget(const fs::path& path, WriteTarget
         std::error_code error;
         const fs::file_status status = fs::symlink_status(current, error);
         if (status.type() == fs::file_type::not_found) {
-            target = {current, false, false, false};
+            target = {current, false, true, false, false};
             return {};
         }
         if (error) {
@@ -57,7 +57,7 @@ std::error_code DiskFileWriteSteps::FindTarget(const fs::path& path, WriteTarget
         if (status.type() != fs::file_type::symlink) {
             const bool regular = status.type() == fs::file_type::regular;
             const bool hardLinked = regular && fs::hard_link_count(current, error) > 1;
-            target = {current, true, hardLinked, !MayWrite(current)};
+            target = {current, true, regular, hardLinked, !MayWrite(current)};
             return error;
         }
         if (links == kMaxLinks) {

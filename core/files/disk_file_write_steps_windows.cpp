@@ -62,7 +62,7 @@ std::error_code DiskFileWriteSteps::FindTarget(const fs::path& path, WriteTarget
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
-        target = {path, false, false, false};
+        target = {path, false, true, false, false};
         return {};
     }
     if (error) {
@@ -78,7 +78,7 @@ std::error_code DiskFileWriteSteps::FindTarget(const fs::path& path, WriteTarget
     const DWORD attributes = GetFileAttributesW(path.c_str());
     const bool readOnly =
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-    target = {path, true, links > 1, readOnly};
+    target = {path, true, status.type() == fs::file_type::regular, links > 1, readOnly};
     return error;
 }
 

@@ -141,6 +141,10 @@ WriteOutcome WriteWholeFile(std::string_view path, std::string_view bytes, FileW
     if (const std::error_code error = steps.FindTarget(asked, target)) {
         return Failed(WriteFailure::FindTarget, asked, error);
     }
+    // Replacing a device or a FIFO by a regular file would break what uses it.
+    if (!target.Regular) {
+        return Failed(WriteFailure::NotRegular, target.Path, {});
+    }
     if (target.ReadOnly) {
         return Failed(WriteFailure::ReadOnly, target.Path,
                       std::make_error_code(std::errc::permission_denied));

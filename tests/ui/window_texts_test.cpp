@@ -108,6 +108,8 @@ private slots:
                  Message(std::errc::too_many_symbolic_link_levels)},
             {SaveFailed(WriteFailure::ReadOnly, file, std::errc::permission_denied),
              "文件是只读的，没有替换：\"" + file + "\""},
+            {{false, WriteFailure::NotRegular, PathFromText(file), {}, {}},
+             "不是普通文件（FIFO、设备等），没有替换：\"" + file + "\""},
             {SaveFailed(WriteFailure::OwnerNotKept, file, std::errc::operation_not_permitted),
              "无法让新文件保留原文件的所有者和组 \"" + file + "\"：" +
                  Message(std::errc::operation_not_permitted)},

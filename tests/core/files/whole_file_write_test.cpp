@@ -169,6 +169,22 @@ TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     }
 }
 
+// A FIFO or a device stays what it is: a save never puts a regular file in its place.
+TEST(WriteWholeFile, RefusesToReplaceASpecialFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no FIFOs to make";
+#else
+    TempFolder folder;
+    const std::string fifo = folder.File("MonGen.txt");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const WriteOutcome outcome = WriteWholeFile(fifo, "0 1 1 鸡 1 1 1\r\n");
+    EXPECT_FALSE(outcome.Ok);
+    EXPECT_EQ(outcome.Failure, WriteFailure::NotRegular);
+    EXPECT_TRUE(fs::is_fifo(PathFromText(fifo)));
+    EXPECT_EQ(folder.Names(), Names{"MonGen.txt"});
+#endif
+}
+
 TEST(WriteWholeFile, WritesThroughSymbolicLinksToTheFileTheyEndAt) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows writes a symbolic link's own path: making links needs a privilege "

@@ -17,7 +17,7 @@ std::string_view StepText(WriteFailure step) {
         case WriteFailure::FindTarget:
             return "cannot tell which file to write for";
         case WriteFailure::NotRegular:
-            return "will not replace the special file (no regular file)";
+            return "will not replace what is no regular file";
         case WriteFailure::ReadOnly:
             return "will not replace the read-only file";
         case WriteFailure::CreateCopy:

@@ -14,7 +14,7 @@ enum class WriteFailure {
     None,
     NoFileName,       // the path names no file
     FindTarget,       // its symbolic links cannot be followed, or it is a folder
-    NotRegular,       // a FIFO, device or other special file, never replaced by a file
+    NotRegular,       // a FIFO, device or the like, never replaced by a file
     ReadOnly,         // the process may not write the file; nothing was written
     CreateCopy,       // no new file can be made beside the target
     OwnerNotKept,     // the new file cannot get the target's owner and group

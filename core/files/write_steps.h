@@ -18,7 +18,7 @@ namespace kestrune {
 struct WriteTarget {
     std::filesystem::path Path;  // the path itself, or the file that its symbolic links end at
     bool Exists = false;
-    bool Regular = true;      // no FIFO, device, socket or other special file
+    bool Regular = true;      // no FIFO, device, socket or the like
     bool HardLinked = false;  // a regular file with more than one name
     bool ReadOnly = false;    // an existing file the process may not write
 };

@@ -18,7 +18,7 @@
 #include "core/text/gbk.h"
 #include "tests/support/failing_write_steps.h"
 #include "tests/support/gbk_file.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"
 
@@ -280,7 +280,7 @@ TEST_F(CommandLineTest, RenderZoomsAndGreysTheServersWalls) {
 // A FIFO without a writer would hang a reader that waits for one; a folder is worded
 // as the system words it.
 TEST_F(CommandLineTest, CheckAndRenderRefuseAFifoOrAFolderAtOnceWithTheReason) {
-    for (const auto& input : testing::SpecialInputs(folder)) {
+    for (const auto& input : testing::NonRegularInputs(folder)) {
         SCOPED_TRACE(input.What);
         const std::string reason = input.Kind == FileKind::Folder
                                        ? std::make_error_code(std::errc::is_a_directory).message()

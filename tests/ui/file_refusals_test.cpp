@@ -7,7 +7,7 @@
 
 #include "core/files/paths.h"
 #include "core/files/save_file_names.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/toolkit/edit_box.h"
 
@@ -58,7 +58,7 @@ class FileRefusalsTest : public QObject {
 private slots:
     void whatIsNoRegularFileIsRefusedAtOnceWithTheReason() {
         TempFolder folder;
-        for (const SpecialInput& input : SpecialInputs(folder)) {
+        for (const NonRegularInput& input : NonRegularInputs(folder)) {
             RefusalWindow fixture;
             fixture.Dialogs.MessageAnswers.push_back(MessageAnswer::Discard);
             fixture.OpenFile(input.Path);

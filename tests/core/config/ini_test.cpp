@@ -6,7 +6,7 @@
 
 #include "core/files/paths.h"
 #include "core/text/gbk.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {
@@ -173,7 +173,7 @@ TEST(IniFile, AFailedWriteChangesNothing) {
 // A settings path that names no regular file reads as an empty file, at once.
 TEST(IniFile, ReadsNothingFromWhatIsNoRegularFile) {
     TempFolder folder;
-    for (const auto& input : testing::SpecialInputs(folder)) {
+    for (const auto& input : testing::NonRegularInputs(folder)) {
         EXPECT_EQ(ReadIniItem(input.Path, "Server", "MapDir"), "") << input.What;
     }
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "tests/support/gbk_file.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {
@@ -38,7 +38,7 @@ TEST(ReadWholeFile, ReadsEveryByte) {
 
 TEST(ReadFileBytes, RefusesWhatIsNoRegularFileAtOnceAndSaysWhatItIs) {
     TempFolder folder;
-    for (const auto& input : testing::SpecialInputs(folder)) {
+    for (const auto& input : testing::NonRegularInputs(folder)) {
         SCOPED_TRACE(input.What);
         const ReadResult<std::string> read = ReadFileBytes(input.Path);
         EXPECT_EQ(read.Failure.Refusal, ReadRefusal::NotRegular);

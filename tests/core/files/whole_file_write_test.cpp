@@ -170,7 +170,7 @@ TEST(WriteWholeFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
 }
 
 // A FIFO or a device stays what it is: a save never puts a regular file in its place.
-TEST(WriteWholeFile, RefusesToReplaceASpecialFile) {
+TEST(WriteWholeFile, RefusesToReplaceANonRegularFile) {
 #ifdef _WIN32
     GTEST_SKIP() << "no FIFOs to make";
 #else

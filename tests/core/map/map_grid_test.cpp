@@ -24,7 +24,7 @@
 #include "core/map/map_path.h"
 #include "core/map/mono_image.h"
 #include "tests/support/map_bytes.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/allocation_meter.h"
 #include "tools/map_file_writer.h"
@@ -308,7 +308,7 @@ TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
         EXPECT_EQ(result.Path, c.Named);
     }
     // Anything but a regular file is refused at once, and says what it is.
-    for (const auto& input : testing::SpecialInputs(Folder)) {
+    for (const auto& input : testing::NonRegularInputs(Folder)) {
         SCOPED_TRACE(input.What);
         const OpenedMapFile opened = OpenMapFile(input.Path);
         const bool folder = input.Kind == FileKind::Folder;

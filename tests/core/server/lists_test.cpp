@@ -6,7 +6,7 @@
 
 #include "core/server/map_entry.h"
 #include "core/text/gbk.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {
@@ -137,7 +137,7 @@ TEST(ListFiles, AnEmptyFileOpensWithNoItemsAndAMissingOneDoesNotOpen) {
 
 TEST(ReadMapListFile, RefusesWhatIsNoRegularFileAtOnce) {
     TempFolder folder;
-    for (const auto& input : testing::SpecialInputs(folder)) {
+    for (const auto& input : testing::NonRegularInputs(folder)) {
         SCOPED_TRACE(input.What);
         for (const auto read : {ReadMapListFile, ReadMonsterFile}) {
             const auto items = read(input.Path);

@@ -8,7 +8,7 @@
 
 #include "core/files/paths.h"
 #include "core/text/gbk.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/map_file_writer.h"
 
@@ -294,7 +294,7 @@ TEST(ReadSpawnFile, KeepsAByteOrderMarkForTheCheckerAndDecodesLikeTheLists) {
 
 TEST(ReadSpawnFileText, RefusesWhatIsNoRegularFileAtOnce) {
     const testing::TempFolder folder;
-    for (const auto& input : testing::SpecialInputs(folder)) {
+    for (const auto& input : testing::NonRegularInputs(folder)) {
         SCOPED_TRACE(input.What);
         const ReadResult<SpawnFileText> file = ReadSpawnFileText(input.Path);
         EXPECT_EQ(file.Failure.Refusal, ReadRefusal::NotRegular);

@@ -10,7 +10,7 @@
 
 namespace kestrune::testing {
 
-struct SpecialInput {
+struct NonRegularInput {
     const char* What;
     std::string Path;
     FileKind Kind;
@@ -18,6 +18,6 @@ struct SpecialInput {
 
 // A folder, and on POSIX systems a FIFO without a writer (made in `folder`) and
 // /dev/zero, which gives bytes without end.
-std::vector<SpecialInput> SpecialInputs(const TempFolder& folder);
+std::vector<NonRegularInput> NonRegularInputs(const TempFolder& folder);
 
 }  // namespace kestrune::testing

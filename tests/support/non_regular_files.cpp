@@ -1,4 +1,4 @@
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 
 namespace kestrune::testing {
 
-std::vector<SpecialInput> SpecialInputs(const TempFolder& folder) {
-    std::vector<SpecialInput> inputs = {{"a folder", folder.Path(), FileKind::Folder}};
+std::vector<NonRegularInput> NonRegularInputs(const TempFolder& folder) {
+    std::vector<NonRegularInput> inputs = {{"a folder", folder.Path(), FileKind::Folder}};
 #ifndef _WIN32
     const std::string fifo = folder.File("fifo");
     // A FIFO that cannot be made leaves nothing at the path: a test then sees

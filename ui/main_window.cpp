@@ -192,7 +192,7 @@ void MainWindow::ShowTotal() {
 
 void MainWindow::ShowCurrentFile() {
     const std::string& path = Document_->Path();
-    StatusBar_->SetPartNote(kTotalPart, "刷怪文件：" + TextFromPath(PathFromText(path).filename()));
+    StatusBar_->SetPartNote(kTotalPart, "刷怪文件：" + FileNameOf(path));
     StatusBar_->SetPartToolTip(kTotalPart, path);
 }
 

@@ -56,18 +56,20 @@ void RecoveryKeeper::WriteNow() {
         return;
     }
     // The list may have moved to another file since the last recovery.
-    if (Written_ && WrittenFor_ != Document_.Path()) {
-        RemoveRecovery(WrittenFor_);
+    if (WrittenFor_ && *WrittenFor_ != Document_.Path()) {
+        RemoveRecovery(*WrittenFor_);
     }
     WrittenFor_ = Document_.Path();
-    Written_ = WriteRecovery(WrittenFor_, EditText(List_)).Ok;
+    if (!WriteRecovery(*WrittenFor_, EditText(List_)).Ok) {
+        WrittenFor_.reset();
+    }
 }
 
 void RecoveryKeeper::Forget() {
     Delay_.stop();
-    if (Written_) {
-        RemoveRecovery(WrittenFor_);
-        Written_ = false;
+    if (WrittenFor_) {
+        RemoveRecovery(*WrittenFor_);
+        WrittenFor_.reset();
     }
 }
 
@@ -104,7 +106,6 @@ void RecoveryKeeper::Offer(const Recovery& recovery, std::string_view current) {
     // The restored list is this document's now; the old recovery goes with its next
     // write or save.
     WrittenFor_ = recovery.FilePath;
-    Written_ = true;
 }
 
 }  // namespace kestrune

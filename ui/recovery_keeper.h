@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 #include "core/spawns/recovery.h"
@@ -40,8 +41,8 @@ private:
     QPlainTextEdit& List_;
     Dialogs& Dialogs_;
     QTimer Delay_;
-    std::string WrittenFor_;  // the file whose recovery was last written
-    bool Written_ = false;
+    // The file whose recovery was last written ("" for a list without one), if any.
+    std::optional<std::string> WrittenFor_;
 };
 
 }  // namespace kestrune

@@ -22,18 +22,6 @@
 
 namespace kestrune {
 
-namespace {
-
-std::string FolderOf(std::string_view path) {
-    return TextFromPath(PathFromText(path).parent_path());
-}
-
-std::string NameOf(std::string_view path) {
-    return TextFromPath(PathFromText(path).filename());
-}
-
-}  // namespace
-
 SpawnDocument::SpawnDocument(QPlainTextEdit& list, Dialogs& dialogs, FileWriteSteps& writeSteps,
                              QObject* parent)
     : QObject(parent), List_(list), Dialogs_(dialogs), WriteSteps_(writeSteps) {
@@ -143,7 +131,7 @@ bool SpawnDocument::SaveAs() {
     const bool hasFile = !Path_.empty();
     const std::optional<std::string> path = Dialogs_.ShowFileDialog(
         {hasFile ? FolderOf(Path_) : ProgramFolder(), FileDialogType::Save,
-         std::string(kTextFileFilter), hasFile ? NameOf(Path_) : std::string()});
+         std::string(kTextFileFilter), hasFile ? FileNameOf(Path_) : std::string()});
     return path && SaveTo(*path);
 }
 

@@ -20,4 +20,12 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     return joined;
 }
 
+std::string FileNameOf(std::string_view path) {
+    return TextFromPath(PathFromText(path).filename());
+}
+
+std::string FolderOf(std::string_view path) {
+    return TextFromPath(PathFromText(path).parent_path());
+}
+
 }  // namespace kestrune

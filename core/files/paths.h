@@ -21,4 +21,8 @@ std::string TextFromPath(const std::filesystem::path& path);
 // folder + separator + name.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
+// The last part of a path ("MonGen.txt"), and all before it ("/server/Envir").
+std::string FileNameOf(std::string_view path);
+std::string FolderOf(std::string_view path);
+
 }  // namespace kestrune

@@ -23,8 +23,7 @@ constexpr std::string_view kExtension = ".recovery";
 // The file's name: its spawn file's name, readable, and a hash of the whole path,
 // so that files of the same name in other folders keep their own recovery.
 std::string RecoveryName(std::string_view filePath) {
-    const std::string name = filePath.empty() ? std::string("untitled")
-                                              : TextFromPath(PathFromText(filePath).filename());
+    const std::string name = filePath.empty() ? std::string("untitled") : FileNameOf(filePath);
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx",
                   static_cast<unsigned long long>(std::hash<std::string_view>{}(filePath)));

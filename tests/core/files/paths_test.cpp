@@ -20,6 +20,14 @@ namespace fs = std::filesystem;
 using testing::TempFolder;
 using Lines = std::vector<std::string>;
 
+TEST(FileNameOf, SplitsAPathIntoItsFolderAndName) {
+    const std::string path = JoinPath(JoinPath("server", "Envir"), "刷怪.txt");
+    EXPECT_EQ(FileNameOf(path), "刷怪.txt");
+    EXPECT_EQ(FolderOf(path), JoinPath("server", "Envir"));
+    EXPECT_EQ(FileNameOf("MonGen.txt"), "MonGen.txt");
+    EXPECT_EQ(FolderOf("MonGen.txt"), "");
+}
+
 TEST(JoinPath, NamesTheFileInsideTheFolder) {
     const fs::path joined = PathFromText(JoinPath("dir", "刷怪工具.ini"));
     EXPECT_EQ(joined, fs::path("dir") / PathFromText("刷怪工具.ini"));

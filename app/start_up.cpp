@@ -15,10 +15,16 @@ namespace kestrune {
 
 int StartUp(int& argc, char** argv) {
     QApplication application(argc, argv);
-    // Qt names the user's configuration folder after the program: ~/.config/Kestrune.
+    // Qt names the user's configuration folder after the program: ~/.config/Kestrune,
+    // and on Windows the roaming %APPDATA%\Kestrune, which Qt calls its data folder.
     QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));
-    const ScopedUserConfigFolder configFolder(TextFromQt(QDir::toNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))));
+#ifdef Q_OS_WIN
+    constexpr auto kSettingsLocation = QStandardPaths::AppDataLocation;
+#else
+    constexpr auto kSettingsLocation = QStandardPaths::AppConfigLocation;
+#endif
+    const ScopedUserConfigFolder configFolder(
+        TextFromQt(QDir::toNativeSeparators(QStandardPaths::writableLocation(kSettingsLocation))));
     // Unsaved lists are kept against a crash in the user's data folder:
     // ~/.local/share/Kestrune/recovery.
     const ScopedRecoveryFolder recoveryFolder(TextFromQt(QDir::toNativeSeparators(

@@ -1,11 +1,10 @@
-#include <algorithm>
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "cli/command_line.h"
+#include "core/platform/console.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    return kestrune::cli::RunCommandLine(arguments, std::cout, std::cerr);
+    kestrune::platform::ShowUtf8OutputInConsole();
+    return kestrune::cli::RunCommandLine(kestrune::platform::Utf8Arguments(argc, argv), std::cout,
+                                         std::cerr);
 }

@@ -1,23 +1,19 @@
-# Cross build for 64-bit Windows with Debian's MinGW-w64 (posix threads), whose
-# programs run under Wine: `cmake --preset windows` uses this file.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+# Cross build of Kestrune for 64-bit Windows with Debian's MinGW-w64, whose
+# programs run under Wine: `cmake --preset windows` uses this file. The window
+# needs the Windows Qt that scripts/build-windows-qt makes, named by the
+# environment's KESTRUNE_WINDOWS_QT on the first configure (kept in the cache).
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64-compilers.cmake)
 
-set(mingw x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${mingw}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${mingw}-g++-posix)
-set(CMAKE_RC_COMPILER ${mingw}-windres)
+if(NOT KESTRUNE_WINDOWS_QT AND DEFINED ENV{KESTRUNE_WINDOWS_QT})
+  set(KESTRUNE_WINDOWS_QT "$ENV{KESTRUNE_WINDOWS_QT}" CACHE PATH
+      "The Windows Qt that scripts/build-windows-qt makes")
+endif()
+if(KESTRUNE_WINDOWS_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${KESTRUNE_WINDOWS_QT})
+  list(APPEND CMAKE_PREFIX_PATH ${KESTRUNE_WINDOWS_QT})
+  # Qt's build tools (moc, uic, rcc) are the host's, of the same version.
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The C++ runtime and the thread library are linked in, so that a program runs
-# without the compiler's DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-# CTest runs the test programs, and GoogleTest lists their tests, through Wine.
 find_program(KESTRUNE_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTRUNE_WINE})

@@ -26,6 +26,14 @@ std::optional<std::string> InstalledProgramFolder() {
 #ifdef KESTRUNE_INSTALLED_BINDIR
     return std::string(KESTRUNE_INSTALLED_BINDIR);
 #else
+    // Where no install folder is fixed when the program is built (Windows), the
+    // installer marks the folder it installs into; a copy unpacked from the zip
+    // has no mark.
+    std::string folder = ProgramFolder();
+    std::error_code error;
+    if (fs::is_regular_file(PathFromText(JoinPath(folder, kInstallMark)), error)) {
+        return folder;
+    }
     return std::nullopt;
 #endif
 }

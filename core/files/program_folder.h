@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/scoped_folder_override.h"
 
@@ -11,8 +12,12 @@ namespace kestrune {
 // The program's folder, without a trailing separator.
 std::string ProgramFolder();
 
-// The folder that installing puts the program in (the install prefix's bin, fixed
-// when the program is built), or nothing where no install is made (Windows).
+// The file that the Windows installer puts beside the program.
+inline constexpr std::string_view kInstallMark = "kestrune.installed";
+
+// The folder that installing puts the program in: the install prefix's bin, fixed
+// when the program is built; where none is fixed (Windows), the program's folder
+// when kInstallMark lies in it; otherwise nothing.
 std::optional<std::string> InstalledProgramFolder();
 
 // True when ProgramFolder is InstalledProgramFolder: the program was installed, and

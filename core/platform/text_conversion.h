@@ -2,8 +2,8 @@
 // program, by the platform's own converter: iconv on POSIX systems, the code page
 // calls on Windows (with UTF-16 done by hand). GBK is read and written as
 // GB18030 through iconv, which keeps every GBK character's bytes and has bytes
-// for any other character, and as code page 936 on Windows, the code page the
-// game servers themselves use there.
+// for any other character, and on Windows as GB18030 (code page 54936) too, or
+// as code page 936 where the system lacks it.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,10 @@ enum class Charset { Gbk, Utf8, Utf16Le, Utf16Be };
 
 // What each byte of a code unit that is no part of a valid character becomes, in UTF-8.
 using ByteReplacement = std::function<std::string(unsigned char byte)>;
+
+// True when GBK text goes through GB18030; false when through code page 936,
+// which has no bytes beyond GBK and reads the byte 0x80 as the euro sign.
+bool ConvertsGbkAsGb18030();
 
 // Decodes bytes of `charset` to UTF-8. A code unit (two bytes in UTF-16, else
 // one byte) that does not start a valid character, or starts one cut off at the

@@ -10,6 +10,7 @@ namespace kestrune::platform {
 
 namespace {
 
+constexpr UINT kGb18030CodePage = 54936;
 constexpr UINT kGbkCodePage = 936;
 constexpr wchar_t kReplacement = 0xFFFD;
 constexpr std::size_t kLongestCharacter = 4;  // bytes: UTF-8's longest; GBK's take 2
@@ -116,6 +117,13 @@ std::string Utf8FromUtf16(std::wstring_view text) {
     return bytes;
 }
 
+// GB18030 where Windows has it, as iconv on POSIX systems, so that both write the
+// same bytes; code page 936 on a system without it (and under Wine).
+UINT GbkFileCodePage() {
+    static const UINT codePage = IsValidCodePage(kGb18030CodePage) ? kGb18030CodePage : kGbkCodePage;
+    return codePage;
+}
+
 // Code page 936 has no character beyond the Basic Multilingual Plane: each
 // surrogate pair becomes one U+FFFD, so that it is encoded as one "?".
 std::wstring WithinBasicPlane(std::wstring_view text) {
@@ -133,17 +141,22 @@ std::wstring WithinBasicPlane(std::wstring_view text) {
 }
 
 std::string GbkFromUtf16(std::wstring_view text) {
-    const std::wstring wide = WithinBasicPlane(text);
+    const UINT codePage = GbkFileCodePage();
+    const bool gb18030 = codePage == kGb18030CodePage;
+    const std::wstring wide = gb18030 ? std::wstring(text) : WithinBasicPlane(text);
     if (wide.empty()) {
         return {};
     }
-    // No best fit: a character without GBK bytes shows as "?", not as a look-alike.
+    // GB18030 has bytes for every character and takes no flags. Code page 936
+    // takes no best fit: a character without GBK bytes shows as "?", not as a look-alike.
+    const DWORD flags = gb18030 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const char* replacement = gb18030 ? nullptr : kEncodeReplacement;
     const int inSize = CallSize(wide.size());
-    const int outSize = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), inSize,
-                                            nullptr, 0, kEncodeReplacement, nullptr);
+    const int outSize = WideCharToMultiByte(codePage, flags, wide.data(), inSize, nullptr, 0,
+                                            replacement, nullptr);
     std::string bytes(static_cast<std::size_t>(outSize), '\0');
-    WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), inSize, bytes.data(),
-                        outSize, kEncodeReplacement, nullptr);
+    WideCharToMultiByte(codePage, flags, wide.data(), inSize, bytes.data(), outSize, replacement,
+                        nullptr);
     return bytes;
 }
 
@@ -174,6 +187,8 @@ std::string EncodeFromUtf16(std::wstring_view text, Charset charset) {
 
 }  // namespace
 
+bool ConvertsGbkAsGb18030() { return GbkFileCodePage() == kGb18030CodePage; }
+
 std::string DecodeText(std::string_view bytes, Charset charset, const ByteReplacement& replace) {
     std::string text;
     const auto valid = [&text](std::wstring_view run) { text += Utf8FromUtf16(run); };
@@ -181,7 +196,7 @@ std::string DecodeText(std::string_view bytes, Charset charset, const ByteReplac
     if (charset == Charset::Utf16Le || charset == Charset::Utf16Be) {
         SplitUtf16Bytes(bytes, charset == Charset::Utf16Be, valid, invalid);
     } else {
-        SplitCodePageBytes(charset == Charset::Gbk ? kGbkCodePage : CP_UTF8, bytes, valid, invalid);
+        SplitCodePageBytes(charset == Charset::Gbk ? GbkFileCodePage() : CP_UTF8, bytes, valid, invalid);
     }
     return text;
 }

@@ -2,7 +2,7 @@
 // UTF-16) and the UTF-8 text used inside the program, through the platform's
 // converter (platform/text_conversion.h): GB18030 on POSIX systems, which writes
 // every GBK character with its GBK bytes and can still hold any character that
-// GBK lacks; code page 936 on Windows.
+// GBK lacks; on Windows GB18030 too, or code page 936 where the system lacks it.
 #pragma once
 
 #include <cstddef>

@@ -21,7 +21,8 @@ namespace {
 constexpr int kNoWindowShown = 3;
 constexpr int kOtherConfigFolder = 4;
 
-// Where Qt's configuration folder for the program lies under the test's XDG_CONFIG_HOME.
+// Where Qt's configuration folder for the program lies: under the test's
+// XDG_CONFIG_HOME, or on Windows in the user's roaming application data.
 std::string& ExpectedConfigFolder() {
     static std::string folder;
     return folder;
@@ -51,8 +52,13 @@ Q_COREAPP_STARTUP_FUNCTION(CloseTheWindowOnceRunning)
 int main(int argc, char** argv) {
     const kestrune::testing::TempFolder folder;
     const kestrune::ScopedProgramFolder programFolder(folder.Path());
+#ifdef _WIN32
+    // Qt's folder on Windows is the roaming %APPDATA%\Kestrune, the one core names too.
+    ExpectedConfigFolder() = kestrune::SystemUserConfigFolder();
+#else
     // Qt's folder, and never the real home's.
     setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
     ExpectedConfigFolder() = kestrune::JoinPath(folder.Path(), "Kestrune");
+#endif
     return kestrune::StartUp(argc, argv);
 }

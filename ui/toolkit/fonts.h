@@ -6,7 +6,8 @@
 
 namespace kestrune {
 
-// "宋体" where it is installed, otherwise an installed family with Chinese characters.
+// "宋体" (SimSun) where it is installed, else Microsoft YaHei, else an installed family
+// with Chinese characters, else the font the program carries (on Windows).
 QString ChineseFontFamily();
 
 // The window's text: Chinese-capable, 12 pixels high, the size the layout is made for.

@@ -124,6 +124,22 @@ TEST(Settings, OfAnInstalledProgramLiveInTheUsersFolder) {
     EXPECT_EQ(SettingsFilePath(), userFolder.File("刷怪工具.ini"));
 }
 
+// On Windows the installer marks its folder: a marked program keeps its settings
+// in the user's folder though it may write its own; an unmarked copy (from the
+// zip) keeps them beside itself.
+TEST(Settings, OfAProgramTheInstallerMarkedLiveInTheUsersFolder) {
+#ifndef _WIN32
+    GTEST_SKIP() << "the install folder is fixed when the program is built";
+#endif
+    TempFolder program;
+    TempFolder user;
+    const ScopedProgramFolder programThere(program.Path());
+    const ScopedUserConfigFolder userThere(user.Path());
+    EXPECT_EQ(SettingsFilePath(), program.File("刷怪工具.ini"));
+    program.Write(std::string(kInstallMark), "");
+    EXPECT_EQ(SettingsFilePath(), user.File("刷怪工具.ini"));
+}
+
 TEST(Settings, AWriteThatCannotBeStoredSaysSo) {
     TempFolder root;
     const std::string blocker = root.Write("file", "");

@@ -5,13 +5,14 @@
 namespace kestrune {
 namespace {
 
-#ifdef _WIN32
-constexpr std::string_view kByte80AsGbk = "€";  // code page 936 reads 0x80 as the euro sign
-constexpr std::string_view kByte80KeptFromGbk = "€";
-#else
-constexpr std::string_view kByte80AsGbk = "\uFFFD";  // GB18030 has no character 0x80
-constexpr std::string_view kByte80KeptFromGbk = "\uEF80";
-#endif
+// GB18030 has no character 0x80; code page 936 (Windows without GB18030) reads
+// it as the euro sign.
+std::string_view Byte80AsGbk() {
+    return platform::ConvertsGbkAsGb18030() ? "\uFFFD" : "€";
+}
+std::string_view Byte80KeptFromGbk() {
+    return platform::ConvertsGbkAsGb18030() ? "\uEF80" : "€";
+}
 
 TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
     struct Case {
@@ -33,21 +34,21 @@ TEST(Gbk, EncodesAndDecodesGbkCharactersWithTheirGbkBytes) {
 // The euro sign, the byte 0x80 and the characters beyond GBK are where the
 // platforms' converters differ.
 TEST(Gbk, CharactersBeyondGbkFollowThePlatformsConverter) {
-#ifdef _WIN32
-    // Code page 936: the euro sign is the one byte 0x80; nothing beyond GBK has bytes.
-    EXPECT_EQ(TextToBytes("€"), "\x80");
-    EXPECT_EQ(BytesToText("a\x80z"), "a€z");
-    EXPECT_EQ(TextToBytes("a😀z"), "a?z");
-    EXPECT_EQ(BytesToText("\x94\x39\xFC\x36"), "\uFFFD9\uFFFD6");
-#else
-    // GB18030: the euro sign has two bytes, 0x80 is no character, and a character
-    // beyond GBK keeps its four-byte form.
-    EXPECT_EQ(TextToBytes("€"), "\xA2\xE3");
-    EXPECT_EQ(BytesToText("\xA2\xE3"), "€");
-    EXPECT_EQ(BytesToText("a\x80z"), "a\uFFFDz");
-    EXPECT_EQ(TextToBytes("😀"), "\x94\x39\xFC\x36");
-    EXPECT_EQ(BytesToText("\x94\x39\xFC\x36"), "😀");
-#endif
+    if (platform::ConvertsGbkAsGb18030()) {
+        // GB18030: the euro sign has two bytes, 0x80 is no character, and a
+        // character beyond GBK keeps its four-byte form.
+        EXPECT_EQ(TextToBytes("€"), "\xA2\xE3");
+        EXPECT_EQ(BytesToText("\xA2\xE3"), "€");
+        EXPECT_EQ(BytesToText("a\x80z"), "a\uFFFDz");
+        EXPECT_EQ(TextToBytes("😀"), "\x94\x39\xFC\x36");
+        EXPECT_EQ(BytesToText("\x94\x39\xFC\x36"), "😀");
+    } else {
+        // Code page 936: the euro sign is the one byte 0x80; nothing beyond GBK has bytes.
+        EXPECT_EQ(TextToBytes("€"), "\x80");
+        EXPECT_EQ(BytesToText("a\x80z"), "a€z");
+        EXPECT_EQ(TextToBytes("a😀z"), "a?z");
+        EXPECT_EQ(BytesToText("\x94\x39\xFC\x36"), "\uFFFD9\uFFFD6");
+    }
 }
 
 TEST(Gbk, InvalidBytesDecodeToReplacementCharactersAndDecodingGoesOn) {
@@ -98,7 +99,7 @@ TEST(DecodeTextFile, ReadsUtf8OnlyWhenEveryByteIsWellFormedUtf8) {
         // F4 90 80 80 would be a code point beyond U+10FFFF, which iconv's UTF-8
         // reader lets pass; as GBK, F4 90 is 魫.
         {"a sequence beyond U+10FFFF: GBK", "a\xF4\x90\x80\x80",
-         "a魫" + std::string(kByte80AsGbk) + std::string(kByte80AsGbk)},
+         "a魫" + std::string(Byte80AsGbk()) + std::string(Byte80AsGbk())},
         {"a byte-order mark before bytes that are not UTF-8: UTF-8 all the same",
          "\xEF\xBB\xBF"
          "a\xFF",
@@ -166,7 +167,7 @@ TEST(DecodeKeepingBytes, KeepsEveryByteOfTheFile) {
     const Case cases[] = {
         {"GBK text", Charset::Gbk, "\xCA\xAC\tA 1", "尸\tA 1"},
         {"a byte that GBK never holds", Charset::Gbk, "a\xFFz", "a\uEFFFz"},
-        {"the byte 0x80", Charset::Gbk, "\x80", kByte80KeptFromGbk},
+        {"the byte 0x80", Charset::Gbk, "\x80", Byte80KeptFromGbk()},
         {"a GBK lead byte before an ASCII byte", Charset::Gbk,
          "\x81"
          "1",

@@ -120,7 +120,8 @@ std::string Utf8FromUtf16(std::wstring_view text) {
 // GB18030 where Windows has it, as iconv on POSIX systems, so that both write the
 // same bytes; code page 936 on a system without it (and under Wine).
 UINT GbkFileCodePage() {
-    static const UINT codePage = IsValidCodePage(kGb18030CodePage) ? kGb18030CodePage : kGbkCodePage;
+    static const UINT codePage =
+        IsValidCodePage(kGb18030CodePage) ? kGb18030CodePage : kGbkCodePage;
     return codePage;
 }
 
@@ -152,8 +153,8 @@ std::string GbkFromUtf16(std::wstring_view text) {
     const DWORD flags = gb18030 ? 0 : WC_NO_BEST_FIT_CHARS;
     const char* replacement = gb18030 ? nullptr : kEncodeReplacement;
     const int inSize = CallSize(wide.size());
-    const int outSize = WideCharToMultiByte(codePage, flags, wide.data(), inSize, nullptr, 0,
-                                            replacement, nullptr);
+    const int outSize =
+        WideCharToMultiByte(codePage, flags, wide.data(), inSize, nullptr, 0, replacement, nullptr);
     std::string bytes(static_cast<std::size_t>(outSize), '\0');
     WideCharToMultiByte(codePage, flags, wide.data(), inSize, bytes.data(), outSize, replacement,
                         nullptr);
@@ -187,7 +188,9 @@ std::string EncodeFromUtf16(std::wstring_view text, Charset charset) {
 
 }  // namespace
 
-bool ConvertsGbkAsGb18030() { return GbkFileCodePage() == kGb18030CodePage; }
+bool ConvertsGbkAsGb18030() {
+    return GbkFileCodePage() == kGb18030CodePage;
+}
 
 std::string DecodeText(std::string_view bytes, Charset charset, const ByteReplacement& replace) {
     std::string text;
@@ -196,7 +199,8 @@ std::string DecodeText(std::string_view bytes, Charset charset, const ByteReplac
     if (charset == Charset::Utf16Le || charset == Charset::Utf16Be) {
         SplitUtf16Bytes(bytes, charset == Charset::Utf16Be, valid, invalid);
     } else {
-        SplitCodePageBytes(charset == Charset::Gbk ? GbkFileCodePage() : CP_UTF8, bytes, valid, invalid);
+        SplitCodePageBytes(charset == Charset::Gbk ? GbkFileCodePage() : CP_UTF8, bytes, valid,
+                           invalid);
     }
     return text;
 }

@@ -20,6 +20,8 @@ std::vector<std::string> Utf8Arguments(int, char**) {
     return arguments;
 }
 
-void ShowUtf8OutputInConsole() { SetConsoleOutputCP(CP_UTF8); }
+void ShowUtf8OutputInConsole() {
+    SetConsoleOutputCP(CP_UTF8);
+}
 
 }  // namespace kestrune::platform

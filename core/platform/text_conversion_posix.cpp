@@ -108,7 +108,9 @@ std::string DecodeUtf8(std::string_view bytes, const ByteReplacement& replace) {
 
 }  // namespace
 
-bool ConvertsGbkAsGb18030() { return true; }
+bool ConvertsGbkAsGb18030() {
+    return true;
+}
 
 std::string DecodeText(std::string_view bytes, Charset charset, const ByteReplacement& replace) {
     if (charset == Charset::Utf8) {

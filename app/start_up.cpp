@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <iostream>
 
+#include "app/information_options.h"
 #include "core/files/user_config_folder.h"
 #include "core/files/write_steps.h"
 #include "core/spawns/recovery.h"
@@ -14,6 +16,9 @@
 namespace kestrune {
 
 int StartUp(int& argc, char** argv) {
+    if (const std::optional<int> answered = AnswerInformationOption(argc, argv, std::cout)) {
+        return *answered;
+    }
     QApplication application(argc, argv);
     // Qt names the user's configuration folder after the program: ~/.config/Kestrune,
     // and on Windows the roaming %APPDATA%\Kestrune, which Qt calls its data folder.

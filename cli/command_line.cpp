@@ -15,7 +15,8 @@ Commands:
   render   write the picture of a map file as a PNG image
 
 Options:
-  -h, --help   show this help and exit
+  -h, --help     show this help and exit
+      --version  show the version and exit
 
 Run 'kestrune-cli COMMAND --help' for the options of a command.
 )";
@@ -49,6 +50,10 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
     const std::string& command = arguments.front();
     if (command == "-h" || command == "--help") {
         out << kUsage;
+        return kExitOk;
+    }
+    if (command == "--version") {
+        out << "kestrune-cli " << KESTRUNE_VERSION << "\n";
         return kExitOk;
     }
     if (command == "check") {

@@ -164,6 +164,23 @@ private slots:
         QCOMPARE(visible(controls.MonsterList), std::vector<std::string>{"骷髅"});
     }
 
+    // A filter that hides the shown map, then a key that chooses the one left: the
+    // frame shows that map, not the hidden one's refusal.
+    void theFrameFollowsAMapChosenByKeysAfterAFilter() {
+        ServerFixture fixture;
+        fixture.WriteMap("0.map", 20, 10);
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, 1);  // [D021	毒蛇山谷], which has no map file
+        QVERIFY(!controls.MapCanvas.Refusal().isEmpty());
+        fixture.Window().findChild<QLineEdit*>(QString::fromUtf8(names::kMapFilter))
+            ->setText(QStringLiteral("比奇"));
+        controls.MapList.setFocus();
+        QTest::keyClick(&controls.MapList, Qt::Key_Home);
+        QCOMPARE(fixture.State().CurrentMapEntry, std::string("[0 比奇省]"));
+        QCOMPARE(controls.MapCanvas.Refusal(), QString());
+        QCOMPARE(controls.MapCanvas.MapSize(), QSize(20, 10));
+    }
+
     void aListWhoseFileDoesNotOpenKeepsItsItemsAndSelection() {
         ServerFixture fixture;
         WindowControls& controls = fixture.Controls();

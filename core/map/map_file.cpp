@@ -43,9 +43,18 @@ OpenedMapFile OpenMapFile(std::string_view path) {
         opened.Failure = {ReadRefusal::Unreadable, FileKind::Regular, 0, error};
         return opened;
     }
-    const std::optional<MapHeader> header = ReadMapHeader({start.data(), *got});
+    const std::string_view startBytes(start.data(), *got);
+    std::optional<MapHeader> header = ReadMapHeader(startBytes);
+    if (header) {
+        const std::size_t recordSize = RecordSizeForFileSize(*header, file.Size());
+        if (recordSize != header->RecordSize) {
+            opened.KindBySize = RecordKindBySize{header->RecordSize, recordSize};
+            header->RecordSize = recordSize;
+        }
+    }
     if (!header || file.Size() < header->FileLength()) {
-        opened.Refusal = MapRefusal::NotAMap;
+        opened.Refusal =
+            startBytes.starts_with(kMap2010Title) ? MapRefusal::Map2010 : MapRefusal::NotAMap;
         return opened;
     }
     opened.Header = *header;

@@ -31,6 +31,7 @@ struct MapLoadResult {
     std::string Path;                       // the file read, else the path asked for
     std::int32_t ClaimedWidth = 0;          // the size in the file's header, once read
     std::int32_t ClaimedHeight = 0;
+    std::optional<RecordKindBySize> KindBySize;  // when the file's size chose its record kind
 };
 
 // The map in the given file bytes, or nothing when they are not a map, it is

@@ -299,6 +299,11 @@ TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
         {"one record missing", Folder.Write("4.MAP", MapHeader(4, 3, 52 + 11 * 12)),
          MapRefusal::NotAMap, Folder.File("4.MAP")},
         {"found in other letter case", Folder.File("5.MAP"), MapRefusal::NotAMap, lowerCase},
+        {"the Map 2010 Ver 1.0 format",
+         Folder.Write("6.MAP", std::string(kMap2010Title) + std::string(200, '\x01')),
+         MapRefusal::Map2010, Folder.File("6.MAP")},
+        {"that title alone", Folder.Write("7.MAP", std::string(kMap2010Title)), MapRefusal::Map2010,
+         Folder.File("7.MAP")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <new>
 
+#include "files/any_case_names.h"
 #include "files/paths.h"
-#include "map/map_path.h"
 
 namespace kestrune {
 
 OpenedMapFile OpenMapFile(std::string_view path) {
     OpenedMapFile opened;
-    std::optional<std::string> found = FindMapFile(path);
+    std::optional<std::string> found = FindFileInAnyCase(path);
     if (!found) {
         opened.Refusal = MapRefusal::FileNotFound;
         std::error_code ignored;  // a path that cannot be looked at names no folder

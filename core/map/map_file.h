@@ -1,4 +1,4 @@
-// Opening a ".MAP" file: found as FindMapFile finds it, its header checked against
+// Opening a ".MAP" file: found as FindFileInAnyCase finds it, its header checked against
 // the file's length before anything else is read, then its records mapped into
 // memory (see platform::MappedFile) instead of copied.
 #pragma once

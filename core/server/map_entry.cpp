@@ -60,6 +60,14 @@ MapEntry ParseMapEntry(std::string_view item) {
     return entry;
 }
 
+std::string MapNameKey(std::string_view name) {
+    std::string key(name);
+    std::ranges::transform(key, key.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return key;
+}
+
 std::string MapFilePath(std::string_view folder, std::string_view mapFile) {
     const std::string name = std::string(mapFile) + ".MAP";
     const bool separated =

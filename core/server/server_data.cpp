@@ -1,23 +1,8 @@
 #include "server/server_data.h"
 
-#include <algorithm>
-
 #include "server/map_entry.h"
 
 namespace kestrune {
-
-namespace {
-
-// The key of a map name: ASCII letters in lower case, every other byte as it is.
-std::string MapKey(std::string_view name) {
-    std::string key(name);
-    std::ranges::transform(key, key.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return key;
-}
-
-}  // namespace
 
 void ServerData::SetMaps(std::span<const std::string> mapItems, std::string mapFolder) {
     KnowsMaps_ = true;
@@ -26,7 +11,7 @@ void ServerData::SetMaps(std::span<const std::string> mapItems, std::string mapF
     Walls_.clear();
     for (const std::string& item : mapItems) {
         const MapEntry entry = ParseMapEntry(item);
-        MapFiles_.try_emplace(MapKey(entry.MapName), entry.MapFile);
+        MapFiles_.try_emplace(MapNameKey(entry.MapName), entry.MapFile);
     }
 }
 
@@ -36,7 +21,7 @@ void ServerData::SetMonsters(std::span<const std::string> monsterNames) {
 }
 
 bool ServerData::HasMap(std::string_view name) const {
-    return MapFiles_.contains(MapKey(name));
+    return MapFiles_.contains(MapNameKey(name));
 }
 
 bool ServerData::HasMonster(std::string_view name) const {
@@ -44,7 +29,7 @@ bool ServerData::HasMonster(std::string_view name) const {
 }
 
 const MapWalls* ServerData::Walls(std::string_view mapName) {
-    std::string key = MapKey(mapName);
+    std::string key = MapNameKey(mapName);
     const auto file = MapFiles_.find(key);
     if (file == MapFiles_.end() || MapFolder_.empty()) {
         return nullptr;

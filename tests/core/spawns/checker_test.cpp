@@ -78,6 +78,19 @@ TEST(ProblemCodes, HaveTheirFixedNamesAndLevels) {
         {ProblemCode::IndentedComment, "indented-comment", ProblemLevel::Warning},
         {ProblemCode::ByteOrderMark, "byte-order-mark", ProblemLevel::Error},
         {ProblemCode::ControlCharacter, "control-character", ProblemLevel::Error},
+        {ProblemCode::Utf16WithoutBom, "utf16-without-bom", ProblemLevel::Error},
+        {ProblemCode::GateMalformed, "gate-malformed", ProblemLevel::Error},
+        {ProblemCode::GateUnknownMap, "gate-unknown-map", ProblemLevel::Error},
+        {ProblemCode::GateOutsideMap, "gate-outside-map", ProblemLevel::Error},
+        {ProblemCode::GateOnWall, "gate-on-wall", ProblemLevel::Warning},
+        {ProblemCode::SpawnInSafeZone, "spawn-in-safe-zone", ProblemLevel::Warning},
+        {ProblemCode::SpawnOnGate, "spawn-on-gate", ProblemLevel::Warning},
+        {ProblemCode::MapDefinedTwice, "map-defined-twice", ProblemLevel::Warning},
+        {ProblemCode::UnknownMapFlag, "unknown-map-flag", ProblemLevel::Warning},
+        {ProblemCode::NpcOnWall, "npc-on-wall", ProblemLevel::Warning},
+        {ProblemCode::NpcUnknownMap, "npc-unknown-map", ProblemLevel::Error},
+        {ProblemCode::GuardBrackets, "guard-brackets", ProblemLevel::Warning},
+        {ProblemCode::IncludeMissing, "include-missing", ProblemLevel::Error},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProblemCodeName(c.code), c.name);

@@ -1,7 +1,7 @@
 #include "server/guard_list.h"
 
 #include "server/loader_fields.h"
-#include "server/text_lines.h"
+#include "server/loader_lines.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 #include "server/start_points.h"
 
 #include "server/loader_fields.h"
-#include "server/text_lines.h"
+#include "server/loader_lines.h"
 
 namespace kestrune {
 

@@ -1,5 +1,6 @@
 #include "files/any_case_names.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/paths.h"
@@ -63,6 +64,34 @@ std::optional<std::string> FindFolderInAnyCase(std::string_view path) {
             std::error_code error;
             return entry.is_directory(error);
         });
+}
+
+FolderFiles::FolderFiles(std::string_view folder) : Folder_(folder) {
+    while (Folder_.size() > 1 && (Folder_.back() == '/' || Folder_.back() == kPathSeparator)) {
+        Folder_.pop_back();
+    }
+    std::error_code error;
+    for (fs::directory_iterator it(PathFromText(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) {
+            std::string name = TextFromPath(it->path().filename());
+            Names_[AsciiLowerCase(name)].push_back(std::move(name));
+        }
+    }
+    for (auto& [key, names] : Names_) {
+        std::ranges::sort(names);
+    }
+}
+
+std::optional<std::string> FolderFiles::Find(std::string_view name) const {
+    const auto found = Names_.find(AsciiLowerCase(name));
+    if (found == Names_.end()) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& names = found->second;
+    const bool exact = std::ranges::binary_search(names, name);
+    return JoinPath(Folder_, exact ? name : std::string_view(names.front()));
 }
 
 }  // namespace kestrune

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace kestrune {
 
@@ -20,5 +22,25 @@ std::optional<std::string> FindFileInAnyCase(std::string_view path);
 // The folder at `path`, or one in the same parent folder whose name matches as
 // FindFileInAnyCase matches file names; nothing when none does.
 std::optional<std::string> FindFolderInAnyCase(std::string_view path);
+
+// The regular files of one folder, listed once, for finding many of them in any letter
+// case without listing the folder again for each (a server's Map folder holds
+// thousands of files, often named in other letter case than its MapInfo file names
+// them).
+class FolderFiles {
+public:
+    // Lists the folder now; a folder that cannot be listed has no files.
+    explicit FolderFiles(std::string_view folder);
+
+    // The path of the listed file named `name` or, failing that, of the first listed
+    // one in byte order whose name equals it up to ASCII letter case, as
+    // FindFileInAnyCase finds it; nothing when none is listed.
+    std::optional<std::string> Find(std::string_view name) const;
+
+private:
+    std::string Folder_;
+    // The files' names by their names in lower case, each list in byte order.
+    std::unordered_map<std::string, std::vector<std::string>> Names_;
+};
 
 }  // namespace kestrune

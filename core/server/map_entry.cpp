@@ -61,11 +61,7 @@ MapEntry ParseMapEntry(std::string_view item) {
 }
 
 std::string MapNameKey(std::string_view name) {
-    std::string key(name);
-    std::ranges::transform(key, key.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return key;
+    return AsciiLowerCase(name);
 }
 
 std::string MapFilePath(std::string_view folder, std::string_view mapFile) {

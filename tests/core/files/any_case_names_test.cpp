@@ -33,8 +33,10 @@ TEST(FindFileInAnyCase, PrefersTheExactNameAndPicksOtherCasesInByteOrder) {
         for (const auto& file : c.Files) {
             folder.Write(file, "x");
         }
-        const auto found = FindFileInAnyCase(folder.File(c.Asked));
-        EXPECT_EQ(found, c.Found ? std::optional(folder.File(*c.Found)) : std::nullopt);
+        const auto expected = c.Found ? std::optional(folder.File(*c.Found)) : std::nullopt;
+        EXPECT_EQ(FindFileInAnyCase(folder.File(c.Asked)), expected);
+        // A listing of the folder finds the same.
+        EXPECT_EQ(FolderFiles(folder.Path()).Find(c.Asked), expected);
     }
 }
 
@@ -42,6 +44,8 @@ TEST(FindFileInAnyCase, SkipsFoldersAndMissingFolders) {
     const testing::TempFolder folder;
     std::filesystem::create_directory(PathFromText(folder.File("0.map")));
     EXPECT_FALSE(FindFileInAnyCase(folder.File("0.MAP")));
+    EXPECT_FALSE(FolderFiles(folder.Path()).Find("0.MAP"));
+    EXPECT_FALSE(FolderFiles(folder.File("missing")).Find("0.MAP"));
     EXPECT_FALSE(FindFileInAnyCase(folder.File("missing/0.MAP")));
 }
 

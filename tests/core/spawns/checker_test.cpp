@@ -341,5 +341,21 @@ TEST(CheckSpawnFile, NamesAFileThatLooksLikeUtf16WithoutAMark) {
     EXPECT_EQ(lineProblems[0].Code, ProblemCode::CountZero);
 }
 
+// Maps on one file share its walls: the file is read once, for the first of them.
+TEST(ServerDataWalls, MapsOnOneFileReadItOnce) {
+    const testing::TempFolder folder;
+    const std::string file =
+        folder.Write("D021.map", tools::MapFileBytes(4, 4, [](int x, int) { return x == 0; }));
+    ServerData server;
+    const std::vector<std::string> maps = {"[D021 洞]", "[D022|d021 洞二]", "[D023 三]"};
+    server.SetMaps(maps, folder.Path());
+    ASSERT_TRUE(server.Walls("d021"));
+    std::filesystem::remove(PathFromText(file));
+    const MapWalls* shared = server.Walls("D022");
+    ASSERT_TRUE(shared);
+    EXPECT_TRUE(shared->IsWall(0, 3));
+    EXPECT_FALSE(server.Walls("D023"));
+}
+
 }  // namespace
 }  // namespace kestrune

@@ -15,8 +15,7 @@ namespace kestrune {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
-constexpr std::size_t kLongestMonsterName = 14;              // bytes in GBK
+constexpr std::size_t kLongestMonsterName = 14;  // bytes in GBK
 constexpr std::size_t kLongestMapName = 16;
 constexpr std::int32_t kLargestRange = 255;
 
@@ -67,11 +66,11 @@ public:
           Problems_(problems) {}
 
     void Run() {
-        if (Number_ == 1 && Line_.starts_with(kByteOrderMark)) {
+        if (Number_ == 1 && Line_.starts_with(kByteOrderMarkText)) {
             Report(ProblemCode::ByteOrderMark,
                    "the file starts with a byte-order mark, which the server reads as part of "
                    "the first map name");
-            Line_.remove_prefix(kByteOrderMark.size());
+            Line_.remove_prefix(kByteOrderMarkText.size());
         }
         CheckControlCharacters();
         Parsed_ = ParseSpawnLine(Line_);
@@ -258,7 +257,7 @@ ReadResult<SpawnFileText> ReadSpawnFileText(std::string_view path) {
     }
     std::string text = DecodeTextFile(bytes.Value);
     if (StartsWithByteOrderMark(bytes.Value)) {
-        text.insert(0, kByteOrderMark);
+        text.insert(0, kByteOrderMarkText);
     }
     return {{}, {SplitLines(text), LooksLikeUtf16WithoutBom(bytes.Value)}};
 }

@@ -66,6 +66,10 @@ struct Problem {
 // it for the next check.
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server);
 
+// U+FEFF in UTF-8: a byte-order mark, as ReadSpawnFileText keeps one at the start of
+// the first line.
+inline constexpr std::string_view kByteOrderMarkText = "\xEF\xBB\xBF";
+
 // A spawn-list file as the checker reads it.
 struct SpawnFileText {
     // Decoded as the server's list files are; a byte-order mark at the start of the

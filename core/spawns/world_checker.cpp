@@ -10,8 +10,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // "line 12 of /server/Envir/MapInfo.txt".
 std::string Where(const SourceLine& source) {
     return "line " + std::to_string(source.Line) + " of " + source.File;
@@ -158,8 +156,8 @@ std::vector<FileProblem> CheckSpawnsInWorld(std::string_view file,
     std::vector<FileProblem> problems;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
-        if (i == 0 && line.starts_with(kByteOrderMark)) {
-            line.remove_prefix(kByteOrderMark.size());
+        if (i == 0 && line.starts_with(kByteOrderMarkText)) {
+            line.remove_prefix(kByteOrderMarkText.size());
         }
         const SpawnLine parsed = ParseSpawnLine(line);
         const auto x = WholeNumber(parsed.Text(line, SpawnField::X));

@@ -1,15 +1,20 @@
-// kestrune-cli check: one line per problem of each spawn list.
+// kestrune-cli check: the problems of spawn lists, or of a whole server's files.
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
+#include "cli/problem_output.h"
 #include "cli/read_failure_text.h"
 #include "core/config/settings.h"
 #include "core/files/paths.h"
 #include "core/server/lists.h"
+#include "core/server/server_folders.h"
 #include "core/spawns/checker.h"
+#include "core/spawns/server_check.h"
 
 namespace kestrune::cli {
 
@@ -19,14 +24,26 @@ constexpr std::string_view kCommand = "check";
 
 constexpr std::string_view kHelp =
     R"(Usage: kestrune-cli check [OPTION]... SPAWNFILE...
+  or:  kestrune-cli check --server FOLDER [OPTION]...
 Check spawn lists as the game server reads them, and print one line per problem,
 in file and line order:
   FILE:LINE: error|warning: CODE: message
+
+With --server, check a whole server: its spawn list MonGen.txt and the files its
+"loadgen" lines include, and across files its MapInfo file (with the files its
+"loadmapinfo" lines include), StartPoint.txt, Merchant.txt, Npcs.txt, GuardList.txt
+and the setup file beside Envir against its maps: gates, map flags, NPCs and guards,
+spawns in safe zones or on gates. Files are found by these names in any letter case;
+one that is not there is left out.
 
 Options:
       --mapinfo FILE   the server's MapInfo file, for the map names
       --monsters FILE  the export of the server's monster table, for the monster names
       --maps FOLDER    the server's MAP folder, for the maps' sizes and walls
+      --server FOLDER  the server's folder holding Envir and Map, or Envir itself;
+                       MapInfo and the maps are then the server's own
+      --format FORMAT  text (the lines above; the default), json (an array of one
+                       object per problem) or sarif (SARIF 2.1.0, for code review)
   -h, --help           show this help and exit
 
 A path not given is taken from the settings file beside the program (刷怪工具.ini),
@@ -39,7 +56,8 @@ Exit status:
   2  an input cannot be read, or the arguments are wrong
 )";
 
-constexpr KnownOption kOptions[] = {{"mapinfo", true}, {"monsters", true}, {"maps", true}};
+constexpr KnownOption kOptions[] = {
+    {"mapinfo", true}, {"monsters", true}, {"maps", true}, {"server", true}, {"format", true}};
 
 // The option's value, or the setting stored under `key` when the option is not given.
 std::string PathOf(const CommandArguments& arguments, std::string_view option,
@@ -48,42 +66,123 @@ std::string PathOf(const CommandArguments& arguments, std::string_view option,
     return given != arguments.Options.end() ? given->second : ReadSetting(key);
 }
 
+// Says that an input cannot be read, and why when a reason is given; gives false.
+bool CannotRead(std::ostream& err, std::string_view what, std::string_view path,
+                std::string_view reason) {
+    err << "kestrune-cli check: cannot read " << what << "'" << path << "'";
+    if (!reason.empty()) {
+        err << ": " << reason;
+    }
+    err << '\n';
+    return false;
+}
+
+// Reads the monster names that the option or the setting names into `server`; false,
+// with a message, when a path that is given cannot be read.
+bool ReadMonsters(const CommandArguments& arguments, ServerData& server, std::ostream& err) {
+    const std::string monsters = PathOf(arguments, "monsters", kDbFileKey);
+    if (monsters.empty()) {
+        return true;
+    }
+    const auto names = ReadMonsterFile(monsters);
+    if (!names.Ok()) {
+        return CannotRead(err, "the monster export ", monsters, ReadFailureText(names.Failure));
+    }
+    server.SetMonsters(names.Value);
+    return true;
+}
+
 // Reads the server's data that the paths name into `server`; false, with a message,
 // when a path that is given cannot be read.
 bool ReadServerData(const CommandArguments& arguments, ServerData& server, std::ostream& err) {
     const std::string mapInfo = PathOf(arguments, "mapinfo", kMapInfoFileKey);
-    const std::string monsters = PathOf(arguments, "monsters", kDbFileKey);
     const std::string maps = PathOf(arguments, "maps", kMapDirKey);
-    const auto cannotRead = [&](std::string_view what, std::string_view path,
-                                std::string_view reason) {
-        err << "kestrune-cli check: cannot read " << what << " '" << path << "'";
-        if (!reason.empty()) {
-            err << ": " << reason;
-        }
-        err << '\n';
-        return false;
-    };
     if (!maps.empty()) {
         std::error_code error;
         if (!std::filesystem::is_directory(PathFromText(maps), error)) {
-            return cannotRead("the MAP folder", maps, "");
+            return CannotRead(err, "the MAP folder ", maps, "");
         }
     }
     if (!mapInfo.empty()) {
         const auto items = ReadMapListFile(mapInfo);
         if (!items.Ok()) {
-            return cannotRead("the MapInfo file", mapInfo, ReadFailureText(items.Failure));
+            return CannotRead(err, "the MapInfo file ", mapInfo, ReadFailureText(items.Failure));
         }
         server.SetMaps(items.Value, maps);
     }
-    if (!monsters.empty()) {
-        const auto names = ReadMonsterFile(monsters);
-        if (!names.Ok()) {
-            return cannotRead("the monster export", monsters, ReadFailureText(names.Failure));
-        }
-        server.SetMonsters(names.Value);
+    return ReadMonsters(arguments, server, err);
+}
+
+int StatusOf(std::span<const FileProblem> problems, bool unreadable) {
+    const bool errors = std::ranges::any_of(problems, [](const FileProblem& problem) {
+        return LevelOf(problem.Code) == ProblemLevel::Error;
+    });
+    return unreadable ? kExitBadInput : errors ? kExitFailed : kExitOk;
+}
+
+// Checks the spawn files given, against the server's data that the options name.
+int CheckSpawnFiles(const CommandArguments& parsed, ProblemFormat format, std::ostream& out,
+                    std::ostream& err) {
+    if (parsed.Operands.empty()) {
+        return ArgumentsWrong(kCommand, "no spawn file given", err);
     }
-    return true;
+    ServerData server;
+    if (!ReadServerData(parsed, server, err)) {
+        return kExitBadInput;
+    }
+    bool unreadable = false;
+    std::vector<FileProblem> problems;
+    for (const std::string& path : parsed.Operands) {
+        const auto file = ReadSpawnFileText(path);
+        if (!file.Ok()) {
+            unreadable = !CannotRead(err, "", path, ReadFailureText(file.Failure));
+            continue;
+        }
+        for (Problem& problem : CheckSpawnFile(file.Value, server)) {
+            problems.push_back(InFile(path, std::move(problem)));
+        }
+    }
+    WriteProblems(out, problems, format);
+    return StatusOf(problems, unreadable);
+}
+
+// Checks the whole server in the folder that --server names.
+int CheckServerFolder(const CommandArguments& parsed, ProblemFormat format, std::ostream& out,
+                      std::ostream& err) {
+    if (!parsed.Operands.empty()) {
+        return ArgumentsWrong(kCommand, "no spawn file is given with --server", err);
+    }
+    if (parsed.Options.contains("mapinfo") || parsed.Options.contains("maps")) {
+        return ArgumentsWrong(kCommand, "--mapinfo and --maps are not given with --server", err);
+    }
+    const std::string& folder = parsed.Options.at("server");
+    const std::optional<ServerPaths> paths = FindServerPaths(folder);
+    if (!paths) {
+        err << "kestrune-cli check: '" << folder
+            << "' holds neither an Envir folder nor a MapInfo.txt file\n";
+        return kExitBadInput;
+    }
+    ServerData server;
+    if (!ReadMonsters(parsed, server, err)) {
+        return kExitBadInput;
+    }
+    const ServerCheck check = CheckServer(*paths, server);
+    for (const FileFailure& failure : check.Failures) {
+        CannotRead(err, "", failure.Path, ReadFailureText(failure.Failure));
+    }
+    const auto missing = [&](bool found, std::string_view path) {
+        const bool unread = std::ranges::any_of(
+            check.Failures, [&](const FileFailure& failure) { return failure.Path == path; });
+        if (!found && !unread) {
+            err << "kestrune-cli check: no " << FileNameOf(path) << " in '" << paths->Envir
+                << "'\n";
+        }
+        return !found;
+    };
+    const bool noMapInfo = missing(check.MapInfoFound, paths->MapInfo);
+    const bool noSpawnList = missing(check.SpawnListFound, paths->MonGen);
+    WriteProblems(out, check.Problems, format);
+    return StatusOf(check.Problems, noMapInfo || noSpawnList || !check.Failures.empty());
 }
 
 }  // namespace
@@ -93,31 +192,15 @@ int RunCheck(std::span<const std::string> arguments, std::ostream& out, std::ost
     if (const auto status = HelpOrWrongArguments(kCommand, kHelp, parsed, out, err)) {
         return *status;
     }
-    if (parsed.Operands.empty()) {
-        return ArgumentsWrong(kCommand, "no spawn file given", err);
+    const auto formatName = parsed.Options.find("format");
+    const std::optional<ProblemFormat> format = formatName == parsed.Options.end()
+                                                    ? ProblemFormat::Text
+                                                    : ProblemFormatNamed(formatName->second);
+    if (!format) {
+        return ArgumentsWrong(kCommand, "unknown format '" + formatName->second + "'", err);
     }
-    ServerData server;
-    if (!ReadServerData(parsed, server, err)) {
-        return kExitBadInput;
-    }
-    bool unreadable = false;
-    bool errors = false;
-    for (const std::string& path : parsed.Operands) {
-        const auto file = ReadSpawnFileText(path);
-        if (!file.Ok()) {
-            err << "kestrune-cli check: cannot read '" << path
-                << "': " << ReadFailureText(file.Failure) << '\n';
-            unreadable = true;
-            continue;
-        }
-        for (const Problem& problem : CheckSpawnFile(file.Value, server)) {
-            const ProblemLevel level = LevelOf(problem.Code);
-            errors = errors || level == ProblemLevel::Error;
-            out << path << ':' << problem.Line << ": " << ProblemLevelName(level) << ": "
-                << ProblemCodeName(problem.Code) << ": " << problem.Message << '\n';
-        }
-    }
-    return unreadable ? kExitBadInput : errors ? kExitFailed : kExitOk;
+    return parsed.Options.contains("server") ? CheckServerFolder(parsed, *format, out, err)
+                                             : CheckSpawnFiles(parsed, *format, out, err);
 }
 
 }  // namespace kestrune::cli

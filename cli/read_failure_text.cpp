@@ -52,4 +52,30 @@ std::string ReadFailureText(const ReadFailure& failure) {
     return failure.Error ? failure.Error.message() : "cannot be read";
 }
 
+std::string NoMapText(const OpenedMapFile& map, std::string_view path) {
+    const std::string quoted = "'" + std::string(path) + "'";
+    switch (map.Refusal) {
+        case MapRefusal::FileNotFound:
+        case MapRefusal::Unreadable:
+            return "cannot read " + quoted + ": " + ReadFailureText(map.Failure);
+        case MapRefusal::Map2010:
+            return quoted + " is a map of the Map 2010 Ver 1.0 format, which is not supported";
+        case MapRefusal::None:
+        case MapRefusal::NotAMap:
+        case MapRefusal::TooLarge:
+        case MapRefusal::OutOfMemory:
+            break;
+    }
+    return quoted + " is no map file";
+}
+
+std::string RecordKindNote(const OpenedMapFile& map) {
+    if (!map.KindBySize) {
+        return {};
+    }
+    return "'" + map.Path + "' names " + std::to_string(map.KindBySize->HeaderRecordSize) +
+           "-byte records in its header, but its size fits " +
+           std::to_string(map.KindBySize->FileRecordSize) + "-byte records: read as those";
+}
+
 }  // namespace kestrune::cli

@@ -1,14 +1,24 @@
-// Why an input file gives no bytes, in English for kestrune-cli's messages.
+// Why an input file gives no bytes, or a map file no map, in English for kestrune-cli's
+// messages.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/files/file_reading.h"
+#include "core/map/map_file.h"
 
 namespace kestrune::cli {
 
 // The reason alone, such as "Is a directory", "not a regular file (a FIFO)" or
 // "larger than 256 MiB": the system's own words where it gave a reason.
 std::string ReadFailureText(const ReadFailure& failure);
+
+// Why the map file asked for at `path` gives no map: "cannot read '<path>': <reason>",
+// "'<path>' is no map file" and so on.
+std::string NoMapText(const OpenedMapFile& map, std::string_view path);
+
+// The note on a map file read with another record kind than its header names.
+std::string RecordKindNote(const OpenedMapFile& map);
 
 }  // namespace kestrune::cli

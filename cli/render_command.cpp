@@ -40,15 +40,6 @@ Exit status:
 
 constexpr KnownOption kOptions[] = {{"zoom", true}, {"server-walls", false}};
 
-// Why a map file gives no picture: it cannot be read, or what it holds is no map
-// (or no memory is left for its walls).
-std::string NoMapText(const OpenedMapFile& map, const std::string& mapPath) {
-    if (map.Refusal == MapRefusal::FileNotFound || map.Refusal == MapRefusal::Unreadable) {
-        return "cannot read '" + mapPath + "': " + ReadFailureText(map.Failure);
-    }
-    return "'" + mapPath + "' is no map file";
-}
-
 // The picture as the bytes of a PNG file; nothing when it cannot be encoded.
 std::optional<QByteArray> PngBytes(const QImage& picture) {
     QByteArray bytes;
@@ -91,6 +82,9 @@ int RunRender(std::span<const std::string> arguments, std::ostream& out, std::os
     if (!walls) {
         err << "kestrune-cli render: " << NoMapText(map, mapPath) << '\n';
         return kExitBadInput;
+    }
+    if (map.KindBySize) {
+        err << "kestrune-cli render: note: " << RecordKindNote(map) << '\n';
     }
     const bool serverWalls = parsed.Options.contains("server-walls");
     const auto picture =

@@ -30,10 +30,27 @@ std::uint32_t Little32(std::string_view bytes, std::size_t offset) {
     return Little16(bytes, offset) | static_cast<std::uint32_t>(Little16(bytes, offset + 2)) << 16;
 }
 
-// The record size that header byte 28 names.
+std::size_t Cells(std::string_view file) {
+    return std::size_t{Little16(file, 0)} * Little16(file, 2);
+}
+
+// The record size that a file with a whole header is read with: the one header byte 28
+// names, unless the file is not exactly as long as that makes it and another kind's
+// records fill it exactly.
 std::size_t RecordSize(std::string_view file) {
     const unsigned kind = Byte(file, 28);
-    return kind == 2 ? 14 : kind == 6 ? 36 : 12;
+    const std::size_t named = kind == 2 ? 14 : kind == 6 ? 36 : 12;
+    const auto fills = [&](std::size_t size) {
+        return kHeaderSize + Cells(file) * size == file.size();
+    };
+    if (!fills(named)) {
+        for (const std::size_t size : {std::size_t{12}, std::size_t{14}, std::size_t{36}}) {
+            if (fills(size)) {
+                return size;
+            }
+        }
+    }
+    return named;
 }
 
 // Offset of the record of the cell in column x and row y.
@@ -41,13 +58,13 @@ std::size_t RecordOffset(std::string_view file, std::size_t x, std::size_t y) {
     return kHeaderSize + (x * Little16(file, 2) + y) * RecordSize(file);
 }
 
-// A map: a whole header with the title, and a record of its kind for each of at
-// least one cell; what follows the last record does not matter.
+// A map: a whole header with the title, and a record of the kind it is read with for
+// each of at least one cell; what follows the last record does not matter.
 bool IsReadableMap(std::string_view file) {
     if (file.size() < kHeaderSize || file.substr(5, 13) != "Legend of mir") {
         return false;
     }
-    const std::size_t cells = std::size_t{Little16(file, 0)} * Little16(file, 2);
+    const std::size_t cells = Cells(file);
     return cells > 0 && (file.size() - kHeaderSize) / RecordSize(file) >= cells;
 }
 

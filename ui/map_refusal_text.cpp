@@ -14,6 +14,8 @@ std::string MapRefusalText(const MapLoadResult& result) {
             return "无法读取地图文件：" + result.Path;
         case MapRefusal::NotAMap:
             return "不是地图文件：" + result.Path;
+        case MapRefusal::Map2010:
+            return "地图文件是 Map 2010 Ver 1.0 格式，暂不支持：" + result.Path;
         case MapRefusal::TooLarge:
             return "地图太大（" + NumberToText(result.ClaimedWidth) + " × " +
                    NumberToText(result.ClaimedHeight) + "）：最大 " +

@@ -39,6 +39,30 @@ std::string_view ProblemText(ProblemCode code) {
             return "含有控制字符（TAB 除外）";
         case ProblemCode::Utf16WithoutBom:
             return "文件像是没有字节顺序标记的 UTF-16：服务器按 GBK 读取，文字全部错乱";
+        case ProblemCode::GateMalformed:
+            return "地图连接的坐标不是整数：服务器读作 0";
+        case ProblemCode::GateUnknownMap:
+            return "地图连接的起点或终点地图不在 MapInfo 文件中";
+        case ProblemCode::GateOutsideMap:
+            return "地图连接的起点或终点坐标在地图之外";
+        case ProblemCode::GateOnWall:
+            return "地图连接的起点或终点是服务器的阻挡";
+        case ProblemCode::SpawnInSafeZone:
+            return "刷怪中心在安全区内或在安全地图（SAFE）上";
+        case ProblemCode::SpawnOnGate:
+            return "范围为 0 的刷怪点在地图连接的起点上";
+        case ProblemCode::MapDefinedTwice:
+            return "地图重复定义：服务器只用第一个";
+        case ProblemCode::UnknownMapFlag:
+            return "服务器不认识的地图属性：被忽略";
+        case ProblemCode::NpcOnWall:
+            return "NPC 或守卫站在阻挡上或地图之外";
+        case ProblemCode::NpcUnknownMap:
+            return "NPC 或守卫的地图不在 MapInfo 文件中";
+        case ProblemCode::GuardBrackets:
+            return "守卫坐标的方括号：各版本服务器读出的位置不同";
+        case ProblemCode::IncludeMissing:
+            return "包含的文件不存在";
     }
     return {};
 }

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <new>
 
+#include "files/any_case_names.h"
 #include "files/paths.h"
-#include "map/map_path.h"
 
 namespace kestrune {
 
 OpenedMapFile OpenMapFile(std::string_view path) {
     OpenedMapFile opened;
-    std::optional<std::string> found = FindMapFile(path);
+    std::optional<std::string> found = FindFileInAnyCase(path);
     if (!found) {
         opened.Refusal = MapRefusal::FileNotFound;
         std::error_code ignored;  // a path that cannot be looked at names no folder
@@ -43,9 +43,18 @@ OpenedMapFile OpenMapFile(std::string_view path) {
         opened.Failure = {ReadRefusal::Unreadable, FileKind::Regular, 0, error};
         return opened;
     }
-    const std::optional<MapHeader> header = ReadMapHeader({start.data(), *got});
+    const std::string_view startBytes(start.data(), *got);
+    std::optional<MapHeader> header = ReadMapHeader(startBytes);
+    if (header) {
+        const std::size_t recordSize = RecordSizeForFileSize(*header, file.Size());
+        if (recordSize != header->RecordSize) {
+            opened.KindBySize = RecordKindBySize{header->RecordSize, recordSize};
+            header->RecordSize = recordSize;
+        }
+    }
     if (!header || file.Size() < header->FileLength()) {
-        opened.Refusal = MapRefusal::NotAMap;
+        opened.Refusal =
+            startBytes.starts_with(kMap2010Title) ? MapRefusal::Map2010 : MapRefusal::NotAMap;
         return opened;
     }
     opened.Header = *header;

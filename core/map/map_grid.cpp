@@ -85,6 +85,7 @@ MapLoadResult LoadCheckedMap(std::string_view path, Read read) {
     }
     result.ClaimedWidth = file.Header.Width;
     result.ClaimedHeight = file.Header.Height;
+    result.KindBySize = file.KindBySize;
     if (!IsShownSize(file.Header)) {
         result.Refusal = MapRefusal::TooLarge;
         return result;

@@ -31,6 +31,7 @@ struct MapLoadResult {
     std::string Path;                       // the file read, else the path asked for
     std::int32_t ClaimedWidth = 0;          // the size in the file's header, once read
     std::int32_t ClaimedHeight = 0;
+    std::optional<RecordKindBySize> KindBySize;  // when the file's size chose its record kind
 };
 
 // The map in the given file bytes, or nothing when they are not a map, it is
@@ -39,7 +40,7 @@ std::optional<MapGrid> MapGridFromBytes(std::string_view fileBytes);
 
 // Reads the map file at `path`, or says why it is not shown. Where letter case
 // counts in file names, a file whose name differs from the asked one only in ASCII
-// letter case is read in its place (see FindMapFile). The header is checked against
+// letter case is read in its place (see FindFileInAnyCase). The header is checked against
 // the file's length before anything else is read; the records are mapped into
 // memory, not copied, so the heap holds the picture and little else. A lack of
 // memory is a refusal, never an exception.

@@ -41,8 +41,28 @@ std::optional<MapHeader> ReadMapHeader(std::string_view file) {
     return header;
 }
 
+std::size_t RecordSizeForFileSize(const MapHeader& header, std::uint64_t fileSize) {
+    const auto fits = [&](std::size_t recordSize) {
+        MapHeader kind = header;
+        kind.RecordSize = recordSize;
+        return kind.FileLength() == fileSize;
+    };
+    if (fits(header.RecordSize)) {
+        return header.RecordSize;
+    }
+    for (const std::size_t recordSize : {std::size_t{12}, std::size_t{14}, std::size_t{36}}) {
+        if (fits(recordSize)) {
+            return recordSize;
+        }
+    }
+    return header.RecordSize;
+}
+
 std::optional<MapRecords> FindMapRecords(std::string_view file) {
-    const std::optional<MapHeader> header = ReadMapHeader(file);
+    std::optional<MapHeader> header = ReadMapHeader(file);
+    if (header) {
+        header->RecordSize = RecordSizeForFileSize(*header, file.size());
+    }
     if (!header || file.size() < header->FileLength()) {
         return std::nullopt;
     }

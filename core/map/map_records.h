@@ -25,6 +25,10 @@ inline constexpr unsigned char kWallFlag = 0x80;
 // other value 12.
 std::size_t MapRecordSize(unsigned char kindByte);
 
+// The title that files of another map format begin with; they hold no records of
+// these kinds.
+inline constexpr std::string_view kMap2010Title = "Map 2010 Ver 1.0";
+
 // What a map file's header says: the map's size in cells and its record size.
 struct MapHeader {
     std::int32_t Width = 0;
@@ -43,6 +47,12 @@ struct MapHeader {
 // header holding the title, for a map of at least one cell. Only the header's
 // bytes are read, whatever follows them.
 std::optional<MapHeader> ReadMapHeader(std::string_view file);
+
+// The record size that a file of `fileSize` bytes with this header is read with: the
+// header's, unless the file is not exactly as long as the header's kind makes it and
+// another kind's records fill it exactly (for a given number of cells at most one
+// does). Some servers' maps carry a wrong kind byte, and every engine reads them so.
+std::size_t RecordSizeForFileSize(const MapHeader& header, std::uint64_t fileSize);
 
 // The cell records of a map file, viewed in the file's bytes.
 struct MapRecords : MapHeader {
@@ -99,9 +109,9 @@ void ForEachEightCells(const MapRecords& records, Visit visit) {
 }
 
 // The records of a map file: nothing unless it starts with a header (see
-// ReadMapHeader) and a record of its kind follows for every cell. Bytes after the
-// last cell's record are ignored. Only the header is read, so a file that claims
-// more cells than it holds costs nothing.
+// ReadMapHeader) and a record of its kind (see RecordSizeForFileSize) follows for
+// every cell. Bytes after the last cell's record are ignored. Only the header is read, so a file
+// that claims more cells than it holds costs nothing.
 std::optional<MapRecords> FindMapRecords(std::string_view file);
 
 }  // namespace kestrune

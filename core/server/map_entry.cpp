@@ -60,6 +60,10 @@ MapEntry ParseMapEntry(std::string_view item) {
     return entry;
 }
 
+std::string MapNameKey(std::string_view name) {
+    return AsciiLowerCase(name);
+}
+
 std::string MapFilePath(std::string_view folder, std::string_view mapFile) {
     const std::string name = std::string(mapFile) + ".MAP";
     const bool separated =

@@ -13,6 +13,10 @@ struct MapEntry {
 
 MapEntry ParseMapEntry(std::string_view item);
 
+// The key under which a map name is looked up: ASCII letters in lower case, every
+// other byte as it is, as the servers find their maps.
+std::string MapNameKey(std::string_view name);
+
 // folder + mapFile + ".MAP", with a separator between folder and file name
 // unless the folder ends in one or is "" (a MAP folder chosen by hand or edited
 // in the settings file often lacks it).

@@ -1,32 +1,18 @@
 #include "server/server_data.h"
 
-#include <algorithm>
-
 #include "server/map_entry.h"
 
 namespace kestrune {
 
-namespace {
-
-// The key of a map name: ASCII letters in lower case, every other byte as it is.
-std::string MapKey(std::string_view name) {
-    std::string key(name);
-    std::ranges::transform(key, key.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return key;
-}
-
-}  // namespace
-
 void ServerData::SetMaps(std::span<const std::string> mapItems, std::string mapFolder) {
     KnowsMaps_ = true;
     MapFolder_ = std::move(mapFolder);
+    MapFolderFiles_.reset();
     MapFiles_.clear();
     Walls_.clear();
     for (const std::string& item : mapItems) {
         const MapEntry entry = ParseMapEntry(item);
-        MapFiles_.try_emplace(MapKey(entry.MapName), entry.MapFile);
+        MapFiles_.try_emplace(MapNameKey(entry.MapName), entry.MapFile);
     }
 }
 
@@ -36,7 +22,7 @@ void ServerData::SetMonsters(std::span<const std::string> monsterNames) {
 }
 
 bool ServerData::HasMap(std::string_view name) const {
-    return MapFiles_.contains(MapKey(name));
+    return MapFiles_.contains(MapNameKey(name));
 }
 
 bool ServerData::HasMonster(std::string_view name) const {
@@ -44,14 +30,21 @@ bool ServerData::HasMonster(std::string_view name) const {
 }
 
 const MapWalls* ServerData::Walls(std::string_view mapName) {
-    std::string key = MapKey(mapName);
-    const auto file = MapFiles_.find(key);
+    const auto file = MapFiles_.find(MapNameKey(mapName));
     if (file == MapFiles_.end() || MapFolder_.empty()) {
         return nullptr;
     }
-    auto [walls, added] = Walls_.try_emplace(std::move(key));
+    // By the file, so that maps that share one read it once.
+    auto [walls, added] = Walls_.try_emplace(MapNameKey(file->second));
     if (added) {
-        walls->second = LoadMapWalls(MapFilePath(MapFolder_, file->second));
+        // The folder is listed once, so that files named in other letter case than the
+        // MapInfo file names them are found without listing it for each.
+        if (!MapFolderFiles_) {
+            MapFolderFiles_.emplace(MapFolder_);
+        }
+        const std::string path = MapFolderFiles_->Find(file->second + ".MAP")
+                                     .value_or(MapFilePath(MapFolder_, file->second));
+        walls->second = LoadMapWalls(path);
     }
     return walls->second ? &*walls->second : nullptr;
 }

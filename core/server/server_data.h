@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "files/any_case_names.h"
 #include "map/map_walls.h"
 
 namespace kestrune {
@@ -34,8 +35,9 @@ public:
     // Whether a monster of exactly this name is listed.
     bool HasMonster(std::string_view name) const;
 
-    // The walls of the listed map of this name, read from its file on first use; nothing
-    // when the map is not listed or its file cannot be read as a map.
+    // The walls of the listed map of this name, read from its file on first use (maps on
+    // one file share them); nothing when the map is not listed or its file cannot be read
+    // as a map.
     const MapWalls* Walls(std::string_view mapName);
 
 private:
@@ -49,8 +51,9 @@ private:
     bool KnowsMaps_ = false;
     bool KnowsMonsters_ = false;
     std::string MapFolder_;
-    std::unordered_map<std::string, std::string> MapFiles_;           // by map name in lower case
-    std::unordered_map<std::string, std::optional<MapWalls>> Walls_;  // the same
+    std::optional<FolderFiles> MapFolderFiles_;              // listed on the first map file read
+    std::unordered_map<std::string, std::string> MapFiles_;  // by map name in lower case
+    std::unordered_map<std::string, std::optional<MapWalls>> Walls_;  // by file name in lower case
     std::unordered_set<std::string, TextHash, std::equal_to<>> Monsters_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "files/file_reading.h"
+#include "spawns/message_text.h"
 #include "spawns/spawn_lines.h"
 #include "text/control_characters.h"
 #include "text/gbk.h"
@@ -14,8 +15,7 @@ namespace kestrune {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
-constexpr std::size_t kLongestMonsterName = 14;              // bytes in GBK
+constexpr std::size_t kLongestMonsterName = 14;  // bytes in GBK
 constexpr std::size_t kLongestMapName = 16;
 constexpr std::int32_t kLargestRange = 255;
 
@@ -25,42 +25,25 @@ struct Rule {
 };
 
 // Indexed by ProblemCode.
-constexpr std::array<Rule, 15> kRules = {{
-    {"too-few-fields", ProblemLevel::Error},
-    {"bad-number", ProblemLevel::Error},
-    {"unknown-map", ProblemLevel::Error},
-    {"time-not-positive", ProblemLevel::Error},
-    {"unknown-monster", ProblemLevel::Error},
-    {"outside-map", ProblemLevel::Error},
-    {"count-zero", ProblemLevel::Warning},
-    {"centre-walled", ProblemLevel::Warning},
-    {"area-walled", ProblemLevel::Error},
-    {"range-over-255", ProblemLevel::Warning},
-    {"name-too-long", ProblemLevel::Warning},
-    {"indented-comment", ProblemLevel::Warning},
-    {"byte-order-mark", ProblemLevel::Error},
-    {"control-character", ProblemLevel::Error},
-    {"utf16-without-bom", ProblemLevel::Error},
+constexpr std::array<Rule, 27> kRules = {{
+    {"too-few-fields", ProblemLevel::Error},     {"bad-number", ProblemLevel::Error},
+    {"unknown-map", ProblemLevel::Error},        {"time-not-positive", ProblemLevel::Error},
+    {"unknown-monster", ProblemLevel::Error},    {"outside-map", ProblemLevel::Error},
+    {"count-zero", ProblemLevel::Warning},       {"centre-walled", ProblemLevel::Warning},
+    {"area-walled", ProblemLevel::Error},        {"range-over-255", ProblemLevel::Warning},
+    {"name-too-long", ProblemLevel::Warning},    {"indented-comment", ProblemLevel::Warning},
+    {"byte-order-mark", ProblemLevel::Error},    {"control-character", ProblemLevel::Error},
+    {"utf16-without-bom", ProblemLevel::Error},  {"gate-malformed", ProblemLevel::Error},
+    {"gate-unknown-map", ProblemLevel::Error},   {"gate-outside-map", ProblemLevel::Error},
+    {"gate-on-wall", ProblemLevel::Warning},     {"spawn-in-safe-zone", ProblemLevel::Warning},
+    {"spawn-on-gate", ProblemLevel::Warning},    {"map-defined-twice", ProblemLevel::Warning},
+    {"unknown-map-flag", ProblemLevel::Warning}, {"npc-on-wall", ProblemLevel::Warning},
+    {"npc-unknown-map", ProblemLevel::Error},    {"guard-brackets", ProblemLevel::Warning},
+    {"include-missing", ProblemLevel::Error},
 }};
 
 const Rule& RuleOf(ProblemCode code) {
     return kRules[static_cast<std::size_t>(code)];
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
-
-std::string Cell(std::int64_t x, std::int64_t y) {
-    std::string cell = "(";
-    cell += std::to_string(x);
-    cell += ", ";
-    cell += std::to_string(y);
-    cell += ')';
-    return cell;
 }
 
 std::string CodePoint(char32_t code) {
@@ -83,11 +66,11 @@ public:
           Problems_(problems) {}
 
     void Run() {
-        if (Number_ == 1 && Line_.starts_with(kByteOrderMark)) {
+        if (Number_ == 1 && Line_.starts_with(kByteOrderMarkText)) {
             Report(ProblemCode::ByteOrderMark,
                    "the file starts with a byte-order mark, which the server reads as part of "
                    "the first map name");
-            Line_.remove_prefix(kByteOrderMark.size());
+            Line_.remove_prefix(kByteOrderMarkText.size());
         }
         CheckControlCharacters();
         Parsed_ = ParseSpawnLine(Line_);
@@ -204,14 +187,15 @@ private:
             return;
         }
         if (!walls->Contains(x, y)) {
-            Report(ProblemCode::OutsideMap, Cell(x, y) + " lies outside the map, whose cells are " +
-                                                Cell(0, 0) + " to " +
-                                                Cell(walls->Width() - 1, walls->Height() - 1));
+            Report(ProblemCode::OutsideMap,
+                   CellText(x, y) + " lies outside the map, whose cells are " + CellText(0, 0) +
+                       " to " + CellText(walls->Width() - 1, walls->Height() - 1));
             return;
         }
         if (range == 0 && walls->IsWall(x, y)) {
-            Report(ProblemCode::CentreWalled,
-                   Cell(x, y) + " is a wall for the server: a spawn of range 0 stands on a wall");
+            Report(
+                ProblemCode::CentreWalled,
+                CellText(x, y) + " is a wall for the server: a spawn of range 0 stands on a wall");
         }
         if (range && *range > 0) {
             // The square may reach past the map and past 32 bits; the map bounds it.
@@ -229,7 +213,7 @@ private:
             const std::int32_t bottom = clampY(std::int64_t{y} + *range);
             if (walls->AllWalls(left, top, right, bottom)) {
                 Report(ProblemCode::AreaWalled,
-                       "every cell from " + Cell(left, top) + " to " + Cell(right, bottom) +
+                       "every cell from " + CellText(left, top) + " to " + CellText(right, bottom) +
                            " is a wall for the server: nothing ever spawns");
             }
         }
@@ -273,7 +257,7 @@ ReadResult<SpawnFileText> ReadSpawnFileText(std::string_view path) {
     }
     std::string text = DecodeTextFile(bytes.Value);
     if (StartsWithByteOrderMark(bytes.Value)) {
-        text.insert(0, kByteOrderMark);
+        text.insert(0, kByteOrderMarkText);
     }
     return {{}, {SplitLines(text), LooksLikeUtf16WithoutBom(bytes.Value)}};
 }

@@ -32,6 +32,19 @@ enum class ProblemCode {
     ByteOrderMark,     // error: the server glues the mark to the first map name
     ControlCharacter,  // error: a control character other than TAB
     Utf16WithoutBom,   // error: the file is UTF-16 without a mark, which the server reads as GBK
+    // Checks across the server's files (see world_checker.h):
+    GateMalformed,    // error: a gate's coordinate is no whole number, read as 0
+    GateUnknownMap,   // error: a gate's source or destination map is not in MapInfo
+    GateOutsideMap,   // error: a gate's source or destination cell lies outside its map
+    GateOnWall,       // warning: a gate's source or destination cell is a wall for the server
+    SpawnInSafeZone,  // warning: the spawn's centre is in a safe zone or on a SAFE map
+    SpawnOnGate,      // warning: a spawn of range 0 on a gate's source cell
+    MapDefinedTwice,  // warning: a second header of a map, which the server passes over
+    UnknownMapFlag,   // warning: a map flag that the servers ignore
+    NpcOnWall,        // warning: a merchant, NPC or guard on a wall or outside its map
+    NpcUnknownMap,    // error: a merchant, NPC or guard on a map not in MapInfo
+    GuardBrackets,    // warning: the engines read the guard's position differently
+    IncludeMissing,   // error: an include line names no file that is there
 };
 
 // The code as the command line prints it, such as "too-few-fields".
@@ -52,6 +65,10 @@ struct Problem {
 // files are checked only as far as `server` knows them; the walls it reads stay in
 // it for the next check.
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server);
+
+// U+FEFF in UTF-8: a byte-order mark, as ReadSpawnFileText keeps one at the start of
+// the first line.
+inline constexpr std::string_view kByteOrderMarkText = "\xEF\xBB\xBF";
 
 // A spawn-list file as the checker reads it.
 struct SpawnFileText {

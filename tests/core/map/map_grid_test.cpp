@@ -21,7 +21,6 @@
 
 #include "core/files/paths.h"
 #include "core/map/map_file.h"
-#include "core/map/map_path.h"
 #include "core/map/mono_image.h"
 #include "tests/support/map_bytes.h"
 #include "tests/support/non_regular_files.h"
@@ -299,6 +298,11 @@ TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
         {"one record missing", Folder.Write("4.MAP", MapHeader(4, 3, 52 + 11 * 12)),
          MapRefusal::NotAMap, Folder.File("4.MAP")},
         {"found in other letter case", Folder.File("5.MAP"), MapRefusal::NotAMap, lowerCase},
+        {"the Map 2010 Ver 1.0 format",
+         Folder.Write("6.MAP", std::string(kMap2010Title) + std::string(200, '\x01')),
+         MapRefusal::Map2010, Folder.File("6.MAP")},
+        {"that title alone", Folder.Write("7.MAP", std::string(kMap2010Title)), MapRefusal::Map2010,
+         Folder.File("7.MAP")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -404,38 +408,6 @@ TEST_F(LoadMapGridTest, SaysSoWhenThereIsNoMemoryForTheMap) {
 TEST_F(LoadMapGridTest, OpensAFileNamedInOtherLetterCase) {
     Folder.Write("0.map", MapFileBytes(2, 2, kNoneBlocked));
     ExpectMap(LoadMapGrid(Folder.File("0.MAP")), 2, 2, kNoneBlocked);
-}
-
-TEST(FindMapFile, PrefersTheExactNameAndPicksOtherCasesInByteOrder) {
-    const struct {
-        const char* Name;
-        std::vector<std::string> Files;
-        std::string Asked;
-        std::optional<std::string> Found;
-    } cases[] = {
-        {"exact name", {"0.MAP", "0.map"}, "0.MAP", "0.MAP"},
-        {"lower case on disk", {"0.map"}, "0.MAP", "0.map"},
-        {"several matches", {"r001.map", "R001.Map", "r001.MAP"}, "R001.MAP", "R001.Map"},
-        {"other names only", {"00.map", "0.ma", "0.map.bak"}, "0.MAP", std::nullopt},
-        {"non-ASCII letters match exactly", {"地图.map"}, "地图.MAP", "地图.map"},
-        {"non-ASCII letters do not fold", {"É.map"}, "é.MAP", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const testing::TempFolder folder;
-        for (const auto& file : c.Files) {
-            folder.Write(file, "x");
-        }
-        const auto found = FindMapFile(folder.File(c.Asked));
-        EXPECT_EQ(found, c.Found ? std::optional(folder.File(*c.Found)) : std::nullopt);
-    }
-}
-
-TEST(FindMapFile, SkipsFoldersAndMissingFolders) {
-    const testing::TempFolder folder;
-    std::filesystem::create_directory(PathFromText(folder.File("0.map")));
-    EXPECT_FALSE(FindMapFile(folder.File("0.MAP")));
-    EXPECT_FALSE(FindMapFile(folder.File("missing/0.MAP")));
 }
 
 }  // namespace

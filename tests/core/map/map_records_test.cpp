@@ -7,8 +7,10 @@
 #include <random>
 #include <vector>
 
+#include "core/map/map_file.h"
 #include "core/map/map_grid.h"
 #include "core/map/map_walls.h"
+#include "tests/support/temp_folder.h"
 #include "tools/allocation_meter.h"
 #include "tools/map_file_writer.h"
 
@@ -129,12 +131,54 @@ TEST(MapRecordKinds, TheFileMustHoldEveryRecordOfItsKindAndMayHoldMore) {
     }
 }
 
-TEST(MapRecordKinds, RecordsOfAnotherSizeThanTheHeaderNamesAreNoMap) {
-    const CellTest none = [](int, int) { return false; };
-    // 14-byte records under a header naming 36-byte ones: too short for the kind.
-    const std::string file = MapFileBytes(5, 5, {6, 14}, none, none);
-    EXPECT_FALSE(MapGridFromBytes(file));
-    EXPECT_FALSE(MapWallsFromBytes(file));
+// Some maps carry a wrong kind byte: when the file is not exactly as long as the
+// header's kind makes it, but another kind's records fill it exactly, that kind is
+// read, and the opened file says so.
+TEST(MapRecordKinds, TheFileSizeChoosesAnotherKindThatFitsItExactly) {
+    const int width = 70, height = 9;
+    const CellTest back = Noise(3, width, height);
+    const CellTest front = Noise(4, width, height);
+    const struct {
+        const char* what;
+        std::uint8_t headerByte;
+        std::size_t writtenSize;  // the records written under that header byte
+        std::string extra;        // bytes after the last record
+        std::size_t readSize;     // 0: no map
+        bool noted;
+    } cases[] = {
+        {"14 named, 36 written", 2, 36, "", 36, true},
+        {"36 named, 12 written", 6, 12, "", 12, true},
+        {"12 named, 14 written", 0x24, 14, "", 14, true},
+        {"36 named, 14 written", 6, 14, "", 14, true},
+        {"the kind named", 2, 14, "", 14, false},
+        {"the kind named and a byte more", 0, 12, "\x80", 12, false},
+        {"36 named, 14 written and a byte more", 6, 14, "\x80", 0, false},
+    };
+    testing::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file =
+            MapFileBytes(width, height, {c.headerByte, c.writtenSize}, back, front) + c.extra;
+        const auto walls = MapWallsFromBytes(ExactBytes(file).View());
+        ASSERT_EQ(walls.has_value(), c.readSize != 0);
+        OpenedMapFile opened = OpenMapFile(folder.Write("0.map", file));
+        if (c.readSize == 0) {
+            EXPECT_EQ(opened.Refusal, MapRefusal::NotAMap);
+            continue;
+        }
+        ExpectWalls(*walls, width, height, back, front);
+        ASSERT_EQ(opened.Refusal, MapRefusal::None);
+        EXPECT_EQ(opened.Header.RecordSize, c.readSize);
+        ASSERT_EQ(opened.KindBySize.has_value(), c.noted);
+        if (c.noted) {
+            EXPECT_EQ(opened.KindBySize->HeaderRecordSize, MapRecordSize(c.headerByte));
+            EXPECT_EQ(opened.KindBySize->FileRecordSize, c.readSize);
+        }
+        const MapLoadResult loaded = LoadMapGridWithReason(opened.Path);
+        ASSERT_TRUE(loaded.Grid);
+        ExpectImage(*loaded.Grid, back);
+        EXPECT_EQ(loaded.KindBySize.has_value(), c.noted);
+    }
 }
 
 TEST(MapRecordKinds, FrontLayerWallsLeaveTheImageByteForByte) {

@@ -78,6 +78,19 @@ TEST(ProblemCodes, HaveTheirFixedNamesAndLevels) {
         {ProblemCode::IndentedComment, "indented-comment", ProblemLevel::Warning},
         {ProblemCode::ByteOrderMark, "byte-order-mark", ProblemLevel::Error},
         {ProblemCode::ControlCharacter, "control-character", ProblemLevel::Error},
+        {ProblemCode::Utf16WithoutBom, "utf16-without-bom", ProblemLevel::Error},
+        {ProblemCode::GateMalformed, "gate-malformed", ProblemLevel::Error},
+        {ProblemCode::GateUnknownMap, "gate-unknown-map", ProblemLevel::Error},
+        {ProblemCode::GateOutsideMap, "gate-outside-map", ProblemLevel::Error},
+        {ProblemCode::GateOnWall, "gate-on-wall", ProblemLevel::Warning},
+        {ProblemCode::SpawnInSafeZone, "spawn-in-safe-zone", ProblemLevel::Warning},
+        {ProblemCode::SpawnOnGate, "spawn-on-gate", ProblemLevel::Warning},
+        {ProblemCode::MapDefinedTwice, "map-defined-twice", ProblemLevel::Warning},
+        {ProblemCode::UnknownMapFlag, "unknown-map-flag", ProblemLevel::Warning},
+        {ProblemCode::NpcOnWall, "npc-on-wall", ProblemLevel::Warning},
+        {ProblemCode::NpcUnknownMap, "npc-unknown-map", ProblemLevel::Error},
+        {ProblemCode::GuardBrackets, "guard-brackets", ProblemLevel::Warning},
+        {ProblemCode::IncludeMissing, "include-missing", ProblemLevel::Error},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProblemCodeName(c.code), c.name);
@@ -326,6 +339,22 @@ TEST(CheckSpawnFile, NamesAFileThatLooksLikeUtf16WithoutAMark) {
     const std::vector<Problem> lineProblems = CheckSpawnFile(gbk.Value, server);
     ASSERT_EQ(lineProblems.size(), 1u);
     EXPECT_EQ(lineProblems[0].Code, ProblemCode::CountZero);
+}
+
+// Maps on one file share its walls: the file is read once, for the first of them.
+TEST(ServerDataWalls, MapsOnOneFileReadItOnce) {
+    const testing::TempFolder folder;
+    const std::string file =
+        folder.Write("D021.map", tools::MapFileBytes(4, 4, [](int x, int) { return x == 0; }));
+    ServerData server;
+    const std::vector<std::string> maps = {"[D021 洞]", "[D022|d021 洞二]", "[D023 三]"};
+    server.SetMaps(maps, folder.Path());
+    ASSERT_TRUE(server.Walls("d021"));
+    std::filesystem::remove(PathFromText(file));
+    const MapWalls* shared = server.Walls("D022");
+    ASSERT_TRUE(shared);
+    EXPECT_TRUE(shared->IsWall(0, 3));
+    EXPECT_FALSE(server.Walls("D023"));
 }
 
 }  // namespace

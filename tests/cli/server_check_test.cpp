@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -16,12 +17,15 @@
 #include "core/files/paths.h"
 #include "core/files/program_folder.h"
 #include "core/map/map_records.h"
+#include "tests/support/comparable_paths.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/world_server.h"
 #include "tools/map_file_writer.h"
 
 namespace kestrune {
 namespace {
+
+using testing::ComparableText;
 
 struct CliRun {
     int status = -1;
@@ -76,16 +80,18 @@ std::string Text(const QJsonValue& value) {
 TEST_F(ServerCheckTest, PrintsEveryProblemOfTheServerInFileAndLineOrder) {
     const std::vector<std::string> lines = TextLines();
     ASSERT_EQ(lines.size(), 17u);
-    EXPECT_EQ(lines[0], files.MapInfo +
-                            ":3: warning: unknown-map-flag: map flag \"SHOP\" is none the servers "
-                            "know: they ignore it");
-    EXPECT_EQ(lines[16], files.Extra +
+    EXPECT_EQ(ComparableText(lines[0]),
+              ComparableText(files.MapInfo +
+                             ":3: warning: unknown-map-flag: map flag \"SHOP\" is none the servers "
+                             "know: they ignore it"));
+    EXPECT_EQ(ComparableText(lines[16]),
+              ComparableText(files.Extra +
                              ":1: warning: spawn-on-gate: a spawn of range 0 on (8, 2), the source "
                              "cell of the gate to map \"0\" on line 13 of " +
-                             files.MapInfo + ": its monsters stand on the gate");
+                             files.MapInfo + ": its monsters stand on the gate"));
     // From the Envir folder itself the same.
-    EXPECT_EQ(RunCli({"check", "--server", files.Envir}).out,
-              RunCli({"check", "--server", files.Server}).out);
+    EXPECT_EQ(ComparableText(RunCli({"check", "--server", files.Envir}).out),
+              ComparableText(RunCli({"check", "--server", files.Server}).out));
 }
 
 TEST_F(ServerCheckTest, JsonHasOneObjectPerProblem) {
@@ -125,7 +131,8 @@ TEST_F(ServerCheckTest, SarifHasAResultPerProblemWithItsRuleLevelFileAndLine) {
         EXPECT_EQ(result["level"], problem["level"]);
         EXPECT_EQ(result["message"]["text"], problem["message"]);
         const QJsonObject location = result["locations"][0]["physicalLocation"].toObject();
-        EXPECT_EQ(Text(location["artifactLocation"]["uri"]), "file://" + Text(problem["file"]));
+        EXPECT_EQ(location["artifactLocation"]["uri"].toString(),
+                  QUrl::fromLocalFile(problem["file"].toString()).toString(QUrl::FullyEncoded));
         EXPECT_EQ(location["region"]["startLine"], problem["line"]);
         used.insert(Text(result["ruleId"]));
     }
@@ -136,9 +143,10 @@ TEST_F(ServerCheckTest, SpawnFilesAreCheckedInEachFormatToo) {
     const std::string list = folder.Write("list.txt", "0 5 5 鸡 2 0 1\r\n");
     const CliRun run = RunCli({"check", "--format=json", list});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "[\n  {\"file\": \"" + list +
-                           "\", \"line\": 1, \"level\": \"warning\", \"code\": \"count-zero\", "
-                           "\"message\": \"count 0: nothing spawns\"}\n]\n");
+    EXPECT_EQ(ComparableText(run.out),
+              ComparableText("[\n  {\"file\": \"" + list +
+                             "\", \"line\": 1, \"level\": \"warning\", \"code\": \"count-zero\", "
+                             "\"message\": \"count 0: nothing spawns\"}\n]\n"));
     EXPECT_EQ(RunCli({"check", "--format", "json", folder.Write("none.txt", "")}).out, "[]\n");
 }
 
@@ -166,7 +174,7 @@ TEST_F(ServerCheckTest, RefusesWrongArgumentsAndAFolderThatIsNoServer) {
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.arguments);
         EXPECT_EQ(run.status, 2) << c.err;
-        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(ComparableText(run.err), ComparableText(c.err));
     }
 }
 
@@ -177,8 +185,9 @@ TEST_F(ServerCheckTest, AFileThatCannotBeReadIsNamedAndTheRestChecked) {
     std::filesystem::create_directory(PathFromText(npcs));
     const CliRun run = RunCli({"check", "--server", files.Server});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "kestrune-cli check: cannot read '" + npcs + "': " +
-                           std::make_error_code(std::errc::is_a_directory).message() + "\n");
+    EXPECT_EQ(ComparableText(run.err),
+              ComparableText("kestrune-cli check: cannot read '" + npcs + "': " +
+                             std::make_error_code(std::errc::is_a_directory).message() + "\n"));
     EXPECT_NE(run.out.find("spawn-on-gate"), std::string::npos);
 }
 

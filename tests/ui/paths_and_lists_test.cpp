@@ -172,7 +172,8 @@ private slots:
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MapList, 1);  // [D021	毒蛇山谷], which has no map file
         QVERIFY(!controls.MapCanvas.Refusal().isEmpty());
-        fixture.Window().findChild<QLineEdit*>(QString::fromUtf8(names::kMapFilter))
+        fixture.Window()
+            .findChild<QLineEdit*>(QString::fromUtf8(names::kMapFilter))
             ->setText(QStringLiteral("比奇"));
         controls.MapList.setFocus();
         QTest::keyClick(&controls.MapList, Qt::Key_Home);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/files/paths.h"
+#include "tests/support/comparable_paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace kestrune {
@@ -29,14 +30,21 @@ TEST(FindFileInAnyCase, PrefersTheExactNameAndPicksOtherCasesInByteOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
+        if (testing::FileNamesIgnoreCase() && !c.Found) {
+            continue;  // the system folds every letter: any spelling names the file
+        }
         const testing::TempFolder folder;
         for (const auto& file : c.Files) {
             folder.Write(file, "x");
         }
         const auto expected = c.Found ? std::optional(folder.File(*c.Found)) : std::nullopt;
-        EXPECT_EQ(FindFileInAnyCase(folder.File(c.Asked)), expected);
+        // Where the system names files without case, it holds one of the several
+        // spellings, and the asked one names it.
+        EXPECT_EQ(testing::ComparableFoundPath(FindFileInAnyCase(folder.File(c.Asked))),
+                  testing::ComparableFoundPath(expected));
         // A listing of the folder finds the same.
-        EXPECT_EQ(FolderFiles(folder.Path()).Find(c.Asked), expected);
+        EXPECT_EQ(testing::ComparableFoundPath(FolderFiles(folder.Path()).Find(c.Asked)),
+                  testing::ComparableFoundPath(expected));
     }
 }
 
@@ -54,9 +62,11 @@ TEST(FindFolderInAnyCase, FindsFoldersOnly) {
     std::filesystem::create_directory(PathFromText(folder.File("Envir")));
     std::filesystem::create_directory(PathFromText(folder.File("MAP")));
     folder.Write("mapinfo", "x");
-    EXPECT_EQ(FindFolderInAnyCase(folder.File("Envir")), folder.File("Envir"));
-    EXPECT_EQ(FindFolderInAnyCase(folder.File("ENVIR")), folder.File("Envir"));
-    EXPECT_EQ(FindFolderInAnyCase(folder.File("Map")), folder.File("MAP"));
+    for (const auto& [asked, found] :
+         {std::pair{"Envir", "Envir"}, std::pair{"ENVIR", "Envir"}, std::pair{"Map", "MAP"}}) {
+        EXPECT_EQ(testing::ComparableFoundPath(FindFolderInAnyCase(folder.File(asked))),
+                  testing::ComparablePath(folder.File(found)));
+    }
     EXPECT_FALSE(FindFolderInAnyCase(folder.File("MapInfo")));
     EXPECT_FALSE(FindFolderInAnyCase(folder.File("missing/Envir")));
 }

@@ -22,6 +22,7 @@
 #include "core/files/paths.h"
 #include "core/map/map_file.h"
 #include "core/map/mono_image.h"
+#include "tests/support/comparable_paths.h"
 #include "tests/support/map_bytes.h"
 #include "tests/support/non_regular_files.h"
 #include "tests/support/temp_folder.h"
@@ -309,7 +310,7 @@ TEST_F(LoadMapGridTest, SaysWhyAMapIsRefused) {
         const MapLoadResult result = LoadMapGridWithReason(c.Path);
         EXPECT_FALSE(result.Grid);
         EXPECT_EQ(result.Refusal, c.Refusal);
-        EXPECT_EQ(result.Path, c.Named);
+        EXPECT_EQ(testing::ComparablePath(result.Path), testing::ComparablePath(c.Named));
     }
     // Anything but a regular file is refused at once, and says what it is.
     for (const auto& input : testing::NonRegularInputs(Folder)) {

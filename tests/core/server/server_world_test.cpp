@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "core/files/paths.h"
+#include "tests/support/comparable_paths.h"
 #include "tests/support/gbk_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/world_server.h"
 
 namespace kestrune {
 namespace {
+
+using testing::ComparablePath;
+using testing::ComparablePaths;
 
 class ServerWorldTest : public ::testing::Test {
 protected:
@@ -27,28 +31,31 @@ TEST_F(ServerWorldTest, FindsTheFilesFromTheServerFolderOrItsEnvirFolder) {
         SCOPED_TRACE(given);
         const std::optional<ServerPaths> paths = FindServerPaths(given);
         ASSERT_TRUE(paths);
-        EXPECT_EQ(paths->Envir, files.Envir);
-        EXPECT_EQ(paths->MapInfo, files.MapInfo);
-        EXPECT_EQ(paths->MonGen, files.MonGen);
-        EXPECT_EQ(paths->StartPoint, files.StartPoint);
-        EXPECT_EQ(paths->Merchant, files.Merchant);
-        EXPECT_EQ(paths->Npcs, files.Npcs);
-        EXPECT_EQ(paths->GuardList, files.GuardList);
-        EXPECT_EQ(paths->Setup, files.Setup);
-        EXPECT_EQ(paths->MapInfoIncludes, folder.File("MIR200/envir/mapinfo"));
-        EXPECT_EQ(paths->MonGenIncludes, folder.File("MIR200/envir/MonGen"));
-        EXPECT_EQ(paths->Maps, folder.File("MIR200/MAP"));
+        EXPECT_EQ(ComparablePath(paths->Envir), ComparablePath(files.Envir));
+        EXPECT_EQ(ComparablePath(paths->MapInfo), ComparablePath(files.MapInfo));
+        EXPECT_EQ(ComparablePath(paths->MonGen), ComparablePath(files.MonGen));
+        EXPECT_EQ(ComparablePath(paths->StartPoint), ComparablePath(files.StartPoint));
+        EXPECT_EQ(ComparablePath(paths->Merchant), ComparablePath(files.Merchant));
+        EXPECT_EQ(ComparablePath(paths->Npcs), ComparablePath(files.Npcs));
+        EXPECT_EQ(ComparablePath(paths->GuardList), ComparablePath(files.GuardList));
+        EXPECT_EQ(ComparablePath(paths->Setup), ComparablePath(files.Setup));
+        EXPECT_EQ(ComparablePath(paths->MapInfoIncludes),
+                  ComparablePath(folder.File("MIR200/envir/mapinfo")));
+        EXPECT_EQ(ComparablePath(paths->MonGenIncludes),
+                  ComparablePath(folder.File("MIR200/envir/MonGen")));
+        EXPECT_EQ(ComparablePath(paths->Maps), ComparablePath(folder.File("MIR200/MAP")));
     }
-    EXPECT_EQ(PathsOfMapInfoFile(files.MapInfo).GuardList, files.GuardList);
+    EXPECT_EQ(ComparablePath(PathsOfMapInfoFile(files.MapInfo).GuardList),
+              ComparablePath(files.GuardList));
     EXPECT_FALSE(FindServerPaths(folder.Path()));
     EXPECT_FALSE(FindServerPaths(folder.File("missing")));
 }
 
 TEST_F(ServerWorldTest, ReadsEveryItemWithItsFileAndLine) {
     const ServerWorld world = ReadServerWorld(*FindServerPaths(files.Server));
-    EXPECT_EQ(world.FilesRead,
-              (std::vector<std::string>{files.MapInfo, files.Include, files.StartPoint,
-                                        files.Merchant, files.Npcs, files.GuardList, files.Setup}));
+    EXPECT_EQ(ComparablePaths(world.FilesRead),
+              ComparablePaths({files.MapInfo, files.Include, files.StartPoint, files.Merchant,
+                               files.Npcs, files.GuardList, files.Setup}));
     EXPECT_TRUE(world.Failures.empty());
     EXPECT_EQ(world.SafeZoneSize, 2);
 
@@ -79,7 +86,7 @@ TEST_F(ServerWorldTest, ReadsEveryItemWithItsFileAndLine) {
     }
     EXPECT_TRUE(world.Maps[0].Safe());
     EXPECT_TRUE(world.Maps[3].Mine());
-    EXPECT_EQ(world.Maps[3].Source.File, files.Include);
+    EXPECT_EQ(ComparablePath(world.Maps[3].Source.File), ComparablePath(files.Include));
 
     const struct {
         std::string from;
@@ -108,7 +115,7 @@ TEST_F(ServerWorldTest, ReadsEveryItemWithItsFileAndLine) {
 
     ASSERT_EQ(world.MapInfoIncludes.size(), 2u);
     EXPECT_TRUE(world.MapInfoIncludes[0].Found);
-    EXPECT_EQ(world.MapInfoIncludes[0].Path, files.Include);
+    EXPECT_EQ(ComparablePath(world.MapInfoIncludes[0].Path), ComparablePath(files.Include));
     EXPECT_FALSE(world.MapInfoIncludes[1].Found);
     EXPECT_EQ(world.MapInfoIncludes[1].Source.Line, 6u);
 
@@ -133,7 +140,7 @@ TEST_F(ServerWorldTest, ReadsEveryItemWithItsFileAndLine) {
         EXPECT_EQ(world.Npcs[i].Name, npcs[i].name);
         EXPECT_EQ(world.Npcs[i].Map, npcs[i].map);
         EXPECT_EQ(world.Npcs[i].At, npcs[i].at);
-        EXPECT_EQ(world.Npcs[i].Source.File, npcs[i].file);
+        EXPECT_EQ(ComparablePath(world.Npcs[i].Source.File), ComparablePath(npcs[i].file));
     }
 
     ASSERT_EQ(world.Guards.size(), 2u);
@@ -175,13 +182,14 @@ TEST_F(ServerWorldTest, AMissingFileIsNoItemsAndAnUnreadableOneIsNamed) {
     std::filesystem::remove(PathFromText(files.Include));
     std::filesystem::create_directory(PathFromText(files.Include));
     const ServerWorld world = ReadServerWorld(*FindServerPaths(files.Server));
-    EXPECT_EQ(world.FilesRead,
-              (std::vector<std::string>{files.MapInfo, files.Merchant, files.Npcs}));
+    EXPECT_EQ(ComparablePaths(world.FilesRead),
+              ComparablePaths({files.MapInfo, files.Merchant, files.Npcs}));
     EXPECT_TRUE(world.Guards.empty());
     EXPECT_TRUE(world.StartPoints.empty());
     EXPECT_EQ(world.SafeZoneSize, 10);
     ASSERT_EQ(world.Failures.size(), 1u);
-    EXPECT_EQ(world.Failures[0].Path, folder.File("MIR200/envir/StartPoint.txt"));
+    EXPECT_EQ(ComparablePath(world.Failures[0].Path),
+              ComparablePath(folder.File("MIR200/envir/StartPoint.txt")));
     EXPECT_EQ(world.Failures[0].Failure.Kind, FileKind::Folder);
     // An include line whose name is a folder finds no file.
     EXPECT_FALSE(world.MapInfoIncludes[0].Found);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/comparable_paths.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/world_server.h"
 
@@ -42,7 +43,7 @@ TEST(CheckServer, FindsEachProblemAcrossFilesWithItsFileAndLine) {
     for (std::size_t i = 0; i < check.Problems.size(); ++i) {
         const FileProblem& problem = check.Problems[i];
         SCOPED_TRACE(problem.Message);
-        EXPECT_EQ(problem.File, expected[i].file);
+        EXPECT_EQ(testing::ComparablePath(problem.File), testing::ComparablePath(expected[i].file));
         EXPECT_EQ(problem.Line, expected[i].line);
         EXPECT_EQ(ProblemCodeName(problem.Code), expected[i].code);
     }

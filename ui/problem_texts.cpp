@@ -39,6 +39,10 @@ std::string_view ProblemText(ProblemCode code) {
             return "含有控制字符（TAB 除外）";
         case ProblemCode::Utf16WithoutBom:
             return "文件像是没有字节顺序标记的 UTF-16：服务器按 GBK 读取，文字全部错乱";
+        case ProblemCode::MonstersDropped:
+            return "预计超过一成的怪物刷不出来：服务器从阻挡格向右找了 31 次仍无可走的格子";
+        case ProblemCode::MonstersPiled:
+            return "预计过半的怪物挤在范围内一成的可走格子上：落在阻挡上的怪物被服务器移到右侧";
     }
     return {};
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "files/file_reading.h"
+#include "spawns/placement.h"
 #include "spawns/spawn_lines.h"
+#include "spawns/spawn_values.h"
 #include "text/control_characters.h"
 #include "text/gbk.h"
 #include "text/lines.h"
@@ -25,7 +28,7 @@ struct Rule {
 };
 
 // Indexed by ProblemCode.
-constexpr std::array<Rule, 15> kRules = {{
+constexpr std::array<Rule, 17> kRules = {{
     {"too-few-fields", ProblemLevel::Error},
     {"bad-number", ProblemLevel::Error},
     {"unknown-map", ProblemLevel::Error},
@@ -41,6 +44,8 @@ constexpr std::array<Rule, 15> kRules = {{
     {"byte-order-mark", ProblemLevel::Error},
     {"control-character", ProblemLevel::Error},
     {"utf16-without-bom", ProblemLevel::Error},
+    {"monsters-dropped", ProblemLevel::Warning},
+    {"monsters-piled", ProblemLevel::Warning},
 }};
 
 const Rule& RuleOf(ProblemCode code) {
@@ -61,6 +66,12 @@ std::string Cell(std::int64_t x, std::int64_t y) {
     cell += std::to_string(y);
     cell += ')';
     return cell;
+}
+
+// A figure with one decimal: "4.2".
+std::string Decimal(double value) {
+    const auto tenths = static_cast<long long>(std::llround(value * 10));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::string CodePoint(char32_t code) {
@@ -116,6 +127,9 @@ public:
         CheckValues(range, count, time);
         if (x && y) {
             CheckPlace(*x, *y, range);
+        }
+        if (x && y && range && count && time && *time > 0) {
+            CheckLanding({*x, *y, *range, *count, ConcentrationPercent(Parsed_, Line_)});
         }
     }
 
@@ -232,6 +246,31 @@ private:
                        "every cell from " + Cell(left, top) + " to " + Cell(right, bottom) +
                            " is a wall for the server: nothing ever spawns");
             }
+        }
+    }
+
+    // Where the server puts the line's monsters, on a map whose walls are known.
+    void CheckLanding(const SpawnSpread& spread) {
+        const MapWalls* walls = Server_.Walls(Field(SpawnField::Map));
+        if (!walls || !walls->Contains(spread.X, spread.Y) || spread.Count <= 0) {
+            return;
+        }
+        const Landing landing = ExpectedLanding(*walls, spread);
+        const double count = spread.Count;
+        if (landing.Dropped > count / 10) {
+            Report(ProblemCode::MonstersDropped,
+                   "about " + Decimal(landing.Dropped) + " of " + std::to_string(spread.Count) +
+                       " monsters are never placed: the server's walk from a wall finds no "
+                       "walkable cell within 31 looks");
+        }
+        const auto tenth = static_cast<std::size_t>(landing.SquareWalkableCells / 10);
+        const double piled = tenth > 0 ? MostOnCells(landing, tenth) : 0;
+        if (piled > count / 2) {
+            Report(ProblemCode::MonstersPiled,
+                   "about " + Decimal(piled) + " of " + std::to_string(spread.Count) +
+                       " monsters land on " + std::to_string(tenth) + " cells, a tenth of the " +
+                       std::to_string(landing.SquareWalkableCells) +
+                       " walkable cells of the square");
         }
     }
 

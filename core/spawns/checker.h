@@ -32,6 +32,8 @@ enum class ProblemCode {
     ByteOrderMark,     // error: the server glues the mark to the first map name
     ControlCharacter,  // error: a control character other than TAB
     Utf16WithoutBom,   // error: the file is UTF-16 without a mark, which the server reads as GBK
+    MonstersDropped,   // warning: over a tenth of the count expected never to be placed
+    MonstersPiled,     // warning: over half the count expected on a tenth of the walkable cells
 };
 
 // The code as the command line prints it, such as "too-few-fields".

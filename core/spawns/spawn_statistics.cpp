@@ -1,0 +1,111 @@
+#include "spawns/spawn_statistics.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "spawns/placement.h"
+#include "spawns/spawn_values.h"
+#include "spawns/walkable_cells.h"
+#include "text/text.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr double kMinutesPerHour = 60;
+constexpr double kCellsPerThousand = 1000;
+
+// Rows of a table, found by key, in the order their keys first came.
+template <class Row>
+class Rows {
+public:
+    // The row of the key, and whether it was added now.
+    std::pair<Row&, bool> Of(const std::string& key) {
+        const auto [at, added] = Index_.try_emplace(key, Rows_.size());
+        if (added) {
+            Rows_.emplace_back();
+        }
+        return {Rows_[at->second], added};
+    }
+    std::vector<Row> Take() && { return std::move(Rows_); }
+
+private:
+    std::unordered_map<std::string, std::size_t> Index_;
+    std::vector<Row> Rows_;
+};
+
+class Tally {
+public:
+    explicit Tally(ServerData& server) : Server_(server) {}
+
+    void Add(const SpawnValues& line) {
+        // The servers compare map names without ASCII letter case.
+        const std::string mapKey = AsciiLowerCase(line.Map);
+        auto [map, newMap] = Maps_.Of(mapKey);
+        if (newMap) {
+            StartMap(map, line.Map);
+        }
+        ++map.SpawnLines;
+        map.Monsters += line.Spread.Count;
+        map.MonstersPerHour += line.Spread.Count * kMinutesPerHour / line.Time;
+        if (const MapWalls* walls = Server_.Walls(line.Map)) {
+            *map.ExpectedDropped += ExpectedDropped(*walls, line.Spread);
+        }
+        auto [monster, newMonster] = Monsters_.Of(std::string(line.Monster));
+        if (newMonster) {
+            monster.Monster = line.Monster;
+        }
+        monster.Monsters += line.Spread.Count;
+        ++monster.SpawnLines;
+        if (MonsterMaps_.insert(std::string(line.Monster) + '\n' + mapKey).second) {
+            ++monster.Maps;
+        }
+    }
+
+    SpawnStatistics Take() && {
+        SpawnStatistics statistics{std::move(Maps_).Take(), std::move(Monsters_).Take()};
+        for (MapStatistics& map : statistics.Maps) {
+            if (map.WalkableCells && *map.WalkableCells > 0) {
+                map.MonstersPerThousandWalkableCells = static_cast<double>(map.Monsters) *
+                                                       kCellsPerThousand /
+                                                       static_cast<double>(*map.WalkableCells);
+            }
+        }
+        return statistics;
+    }
+
+private:
+    void StartMap(MapStatistics& map, std::string_view name) {
+        map.Map = name;
+        if (const MapWalls* walls = Server_.Walls(name)) {
+            map.WalkableCells = WalkableCells(*walls);
+            map.ExpectedDropped = 0;
+        }
+    }
+
+    ServerData& Server_;
+    Rows<MapStatistics> Maps_;
+    Rows<MonsterStatistics> Monsters_;
+    std::unordered_set<std::string> MonsterMaps_;  // monster, a line feed, map key
+};
+
+bool Spawns(const SpawnValues& line, const ServerData& server) {
+    return line.Spread.Count >= 1 && line.Time >= 1 &&
+           (!server.KnowsMaps() || server.HasMap(line.Map));
+}
+
+}  // namespace
+
+SpawnStatistics SpawnStatisticsOf(std::span<const std::string> lines, ServerData& server) {
+    Tally tally(server);
+    for (const std::string& text : lines) {
+        const std::optional<SpawnValues> line = ReadSpawnValues(text);
+        if (line && Spawns(*line, server)) {
+            tally.Add(*line);
+        }
+    }
+    return std::move(tally).Take();
+}
+
+}  // namespace kestrune

@@ -1,14 +1,11 @@
 // kestrune-cli check: one line per problem of each spawn list.
-#include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "cli/read_failure_text.h"
-#include "core/config/settings.h"
-#include "core/files/paths.h"
-#include "core/server/lists.h"
+#include "cli/server_options.h"
 #include "core/spawns/checker.h"
 
 namespace kestrune::cli {
@@ -39,57 +36,10 @@ Exit status:
   2  an input cannot be read, or the arguments are wrong
 )";
 
-constexpr KnownOption kOptions[] = {{"mapinfo", true}, {"monsters", true}, {"maps", true}};
-
-// The option's value, or the setting stored under `key` when the option is not given.
-std::string PathOf(const CommandArguments& arguments, std::string_view option,
-                   std::string_view key) {
-    const auto given = arguments.Options.find(std::string(option));
-    return given != arguments.Options.end() ? given->second : ReadSetting(key);
-}
-
-// Reads the server's data that the paths name into `server`; false, with a message,
-// when a path that is given cannot be read.
-bool ReadServerData(const CommandArguments& arguments, ServerData& server, std::ostream& err) {
-    const std::string mapInfo = PathOf(arguments, "mapinfo", kMapInfoFileKey);
-    const std::string monsters = PathOf(arguments, "monsters", kDbFileKey);
-    const std::string maps = PathOf(arguments, "maps", kMapDirKey);
-    const auto cannotRead = [&](std::string_view what, std::string_view path,
-                                std::string_view reason) {
-        err << "kestrune-cli check: cannot read " << what << " '" << path << "'";
-        if (!reason.empty()) {
-            err << ": " << reason;
-        }
-        err << '\n';
-        return false;
-    };
-    if (!maps.empty()) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(PathFromText(maps), error)) {
-            return cannotRead("the MAP folder", maps, "");
-        }
-    }
-    if (!mapInfo.empty()) {
-        const auto items = ReadMapListFile(mapInfo);
-        if (!items.Ok()) {
-            return cannotRead("the MapInfo file", mapInfo, ReadFailureText(items.Failure));
-        }
-        server.SetMaps(items.Value, maps);
-    }
-    if (!monsters.empty()) {
-        const auto names = ReadMonsterFile(monsters);
-        if (!names.Ok()) {
-            return cannotRead("the monster export", monsters, ReadFailureText(names.Failure));
-        }
-        server.SetMonsters(names.Value);
-    }
-    return true;
-}
-
 }  // namespace
 
 int RunCheck(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
-    const CommandArguments parsed = ParseArguments(arguments, kOptions);
+    const CommandArguments parsed = ParseArguments(arguments, kServerOptions);
     if (const auto status = HelpOrWrongArguments(kCommand, kHelp, parsed, out, err)) {
         return *status;
     }
@@ -97,7 +47,7 @@ int RunCheck(std::span<const std::string> arguments, std::ostream& out, std::ost
         return ArgumentsWrong(kCommand, "no spawn file given", err);
     }
     ServerData server;
-    if (!ReadServerData(parsed, server, err)) {
+    if (!ReadServerData(kCommand, parsed, server, err)) {
         return kExitBadInput;
     }
     bool unreadable = false;

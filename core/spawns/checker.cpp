@@ -255,7 +255,7 @@ private:
         if (!walls || !walls->Contains(spread.X, spread.Y) || spread.Count <= 0) {
             return;
         }
-        const Landing landing = ExpectedLanding(*walls, spread);
+        const LandingSummary landing = SummarizeLanding(*walls, spread);
         const double count = spread.Count;
         if (landing.Dropped > count / 10) {
             Report(ProblemCode::MonstersDropped,
@@ -263,13 +263,11 @@ private:
                        " monsters are never placed: the server's walk from a wall finds no "
                        "walkable cell within 31 looks");
         }
-        const auto tenth = static_cast<std::size_t>(landing.SquareWalkableCells / 10);
-        const double piled = tenth > 0 ? MostOnCells(landing, tenth) : 0;
-        if (piled > count / 2) {
+        if (landing.MostOnTenth > count / 2) {
             Report(ProblemCode::MonstersPiled,
-                   "about " + Decimal(piled) + " of " + std::to_string(spread.Count) +
-                       " monsters land on " + std::to_string(tenth) + " cells, a tenth of the " +
-                       std::to_string(landing.SquareWalkableCells) +
+                   "about " + Decimal(landing.MostOnTenth) + " of " + std::to_string(spread.Count) +
+                       " monsters land on " + std::to_string(landing.SquareWalkableCells / 10) +
+                       " cells, a tenth of the " + std::to_string(landing.SquareWalkableCells) +
                        " walkable cells of the square");
         }
     }

@@ -49,6 +49,15 @@ double ExpectedDropped(const MapWalls& walls, const SpawnSpread& spread);
 // The expected monsters on the `cells` cells that get the most.
 double MostOnCells(const Landing& landing, std::size_t cells);
 
+// What the checker asks of a line's landing, without the cells: the monsters never
+// placed, and the most that land on a tenth of the square's walkable cells.
+struct LandingSummary {
+    double Dropped = 0;
+    double MostOnTenth = 0;  // 0 when a tenth of the walkable cells is no cell
+    std::int64_t SquareWalkableCells = 0;
+};
+LandingSummary SummarizeLanding(const MapWalls& walls, const SpawnSpread& spread);
+
 // Adds the line's expected monsters to `monsters`, the cells of the map row by row
 // (walls.Width() × walls.Height()); gives the expected monsters never placed.
 double AddExpectedMonsters(const MapWalls& walls, const SpawnSpread& spread,

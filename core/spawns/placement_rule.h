@@ -56,6 +56,9 @@ public:
         return static_cast<std::int32_t>((Next() * static_cast<std::uint64_t>(bound)) >> 32);
     }
 
+    // A fraction in [0, 1), for the simulation's own choices.
+    double Fraction() { return static_cast<double>(Next()) / 4294967296.0; }
+
 private:
     // SplitMix64, the top 32 bits.
     std::uint64_t Next() {

@@ -220,6 +220,11 @@ TEST(ExpectedLanding, MatchesTheEngineRunManyTimes) {
         }
         EXPECT_NEAR(Total(expected) + landing.Dropped, c.spread.Count, 1e-6);
         EXPECT_NEAR(ExpectedDropped(walls, c.spread), landing.Dropped, 1e-9);
+        const LandingSummary summary = SummarizeLanding(walls, c.spread);
+        EXPECT_NEAR(summary.Dropped, landing.Dropped, 1e-9);
+        EXPECT_NEAR(
+            summary.MostOnTenth,
+            MostOnCells(landing, static_cast<std::size_t>(landing.SquareWalkableCells / 10)), 1e-9);
     }
 }
 

@@ -1,0 +1,198 @@
+#include "spawns/line_spread.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <tuple>
+
+namespace kestrune {
+
+namespace {
+
+constexpr int kLastCheck = kPlacementChecks - 1;
+
+// Samples of the walks that draw a new cell: with n = kSampleScale · p² samples in
+// all, p the probability that a monster's walk draws one, a probability's standard
+// deviation is at most p / (2 √n) = 1 / 150 of the count, so three of them stay
+// within 2 %.
+constexpr double kSampleScale = (3 / (2 * 0.02)) * (3 / (2 * 0.02));
+
+Outcome NextLook(Outcome later) {
+    if (later == kNeverPlaced) {
+        return kNeverPlaced;
+    }
+    const int look = (later < kDrawnAfter ? later : later - kDrawnAfter) + 1;
+    // A new cell is drawn only after a look that leaves one more.
+    const int lastLook = later < kDrawnAfter ? kLastCheck : kLastCheck - 1;
+    return look <= lastLook ? static_cast<Outcome>(later + 1) : kNeverPlaced;
+}
+
+}  // namespace
+
+LineSpread::LineSpread(const MapWalls& walls, const SpawnSpread& spread)
+    : Walls_(walls), Rule_(PlacementRuleOf(walls.Width(), walls.Height())), Spread_(spread) {
+    // Cells left of the window, or above it, can neither reach the map nor draw again
+    // within the looks; every cell right of it, or below, behaves as its last column
+    // (or row) does: a wall from which a new cell is drawn at once.
+    const std::int64_t reach = std::int64_t{kLastCheck} * Rule_.Step;
+    const std::int64_t left = std::min(0, Rule_.ShiftLimit()) - reach;
+    const std::int64_t top = std::min(0, Rule_.RowShiftLimit()) - reach;
+    const std::int64_t range = std::max(spread.Range, 0);
+    const double gathered = std::clamp(spread.ConcentrationPercent, 0, 100) / 100.0;
+    for (const auto& [offsetLow, offsetHigh, share] :
+         {std::tuple{std::int64_t{0}, std::int64_t{0}, 1 - gathered},
+          std::tuple{std::int64_t{kClusterLow}, std::int64_t{kClusterHigh}, gathered}}) {
+        if (share <= 0) {
+            continue;
+        }
+        const AxisDraw x{spread.X - range, spread.X + range, offsetLow, offsetHigh};
+        const AxisDraw y{spread.Y - range, spread.Y + range, offsetLow, offsetHigh};
+        DrawComponent component{
+            WeightsOn(x, left, walls.Width(), share), WeightsOn(y, top, walls.Height(), 1), {0}};
+        for (const double weight : component.X.Weights) {
+            component.XUpTo.push_back(component.XUpTo.back() + weight);
+        }
+        if (!component.X.Weights.empty() && !component.Y.Weights.empty()) {
+            Components_.push_back(std::move(component));
+        }
+    }
+}
+
+std::int64_t LineSpread::Right() const {
+    return std::min<std::int64_t>(LastColumn() + std::int64_t{kLastCheck} * Rule_.Step,
+                                  Walls_.Width() - 1);
+}
+
+std::optional<double> LineSpread::EvenCellShare() const {
+    if (Components_.size() != 1 || !Components_[0].X.Even || !Components_[0].Y.Even) {
+        return std::nullopt;
+    }
+    return Components_[0].X.Weights[0] * Components_[0].Y.Weights[0];
+}
+
+// Without any cell to draw, the columns and rows 0 … -1.
+std::int64_t LineSpread::FirstColumn() const {
+    std::int64_t first = Components_.empty() ? 0 : INT64_MAX;
+    for (const DrawComponent& component : Components_) {
+        first = std::min(first, component.X.First);
+    }
+    return first;
+}
+
+std::int64_t LineSpread::LastColumn() const {
+    std::int64_t last = Components_.empty() ? -1 : INT64_MIN;
+    for (const DrawComponent& component : Components_) {
+        last = std::max(last, component.X.Last());
+    }
+    return last;
+}
+
+std::int64_t LineSpread::FirstRow() const {
+    std::int64_t first = Components_.empty() ? 0 : INT64_MAX;
+    for (const DrawComponent& component : Components_) {
+        first = std::min(first, component.Y.First);
+    }
+    return first;
+}
+
+std::int64_t LineSpread::LastRow() const {
+    std::int64_t last = Components_.empty() ? -1 : INT64_MIN;
+    for (const DrawComponent& component : Components_) {
+        last = std::max(last, component.Y.Last());
+    }
+    return last;
+}
+
+Outcome LineSpread::WallOutcome(std::int32_t x, std::int32_t y, std::int32_t first,
+                                std::int32_t last) const {
+    if (x >= Rule_.ShiftLimit()) {
+        return kDrawnAfter;
+    }
+    const std::int32_t next = x + Rule_.Step;
+    if (next > last) {
+        return WalkRight(x, y);
+    }
+    return NextLook(Row_.IsWall(next) ? Outcomes_[static_cast<std::size_t>(next - first)] : 0);
+}
+
+Outcome LineSpread::WalkRight(std::int32_t x, std::int32_t y) const {
+    for (int look = 1; look < kPlacementChecks; ++look) {
+        x += Rule_.Step;
+        if (!Walls_.IsWall(x, y)) {
+            return static_cast<Outcome>(look);
+        }
+        if (x >= Rule_.ShiftLimit()) {
+            return look < kLastCheck ? static_cast<Outcome>(kDrawnAfter + look) : kNeverPlaced;
+        }
+    }
+    return kNeverPlaced;
+}
+
+int LineSpread::Samples(double redrawn) {
+    return static_cast<int>(std::ceil(kSampleScale * redrawn * redrawn));
+}
+
+double LineSpread::ColumnsShare(std::int64_t first, std::int64_t last,
+                                const std::array<double, 2>& rowShares) const {
+    double share = 0;
+    for (std::size_t i = 0; i < Components_.size(); ++i) {
+        const DrawComponent& component = Components_[i];
+        const std::int64_t from = std::max(first, component.X.First) - component.X.First;
+        const std::int64_t to = std::min(last, component.X.Last()) - component.X.First;
+        if (from <= to) {
+            share += rowShares[i] * (component.XUpTo[static_cast<std::size_t>(to + 1)] -
+                                     component.XUpTo[static_cast<std::size_t>(from)]);
+        }
+    }
+    return share;
+}
+
+// The walk from column x reaches ShiftLimit at look (ShiftLimit - x) / Step, rounded
+// up; those that need more than the last look but one are never placed.
+void LineSpread::RedrawWallRow(std::int32_t y, const std::array<double, 2>& rowShares) {
+    const std::int64_t limit = Rule_.ShiftLimit();
+    for (int look = 0; look < kLastCheck; ++look) {
+        const std::int64_t first = look == 0 ? limit : limit - std::int64_t{look} * Rule_.Step;
+        const std::int64_t last =
+            look == 0 ? INT64_MAX : limit - std::int64_t{look - 1} * Rule_.Step - 1;
+        const double share = ColumnsShare(first, last, rowShares);
+        if (share > 0) {
+            Redrawn_.push_back({y, look, share});
+        }
+    }
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> LineSpread::SampledWalk(
+    const Redraw& redraw, EngineRandom& random) const {
+    std::int32_t x = 0;
+    std::int32_t y = redraw.Row;
+    for (int look = redraw.Look + 1;; ++look) {
+        if (look == redraw.Look + 1 || x >= Rule_.ShiftLimit()) {
+            x = Rule_.Margin + random.Below(Rule_.Width / 2);
+            y = y < Rule_.RowShiftLimit() ? y + Rule_.Step
+                                          : Rule_.Margin + random.Below(Rule_.Height / 2);
+        } else {
+            x += Rule_.Step;
+        }
+        if (!Walls_.IsWall(x, y)) {
+            return std::pair(x, y);
+        }
+        if (look == kLastCheck) {
+            return std::nullopt;
+        }
+    }
+}
+
+// The line and the map, so that every run over them draws the same samples.
+std::uint64_t LineSpread::Seed() const {
+    std::uint64_t seed = 0x6B657374;
+    for (const std::int64_t value :
+         {std::int64_t{Spread_.X}, std::int64_t{Spread_.Y}, std::int64_t{Spread_.Range},
+          std::int64_t{Spread_.Count}, std::int64_t{Spread_.ConcentrationPercent},
+          std::int64_t{Walls_.Width()}, std::int64_t{Walls_.Height()}}) {
+        seed = (seed ^ static_cast<std::uint64_t>(value)) * 0x100000001B3ULL;
+    }
+    return seed;
+}
+
+}  // namespace kestrune

@@ -55,8 +55,9 @@ void BM_HeatOfALargeMap(benchmark::State& state) {
 void BM_LandingOfOneLine(benchmark::State& state) {
     const MapWalls& walls = LargeMap();
     const SpawnSpread line{500, 500, static_cast<std::int32_t>(state.range(0)), 20, 0};
+    PlacementMap map(walls);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ExpectedLanding(walls, line));
+        benchmark::DoNotOptimize(ExpectedLanding(map, line));
     }
 }
 

@@ -86,11 +86,12 @@ std::string CodePoint(char32_t code) {
 class LineCheck {
 public:
     LineCheck(std::string_view line, std::size_t number, ServerData& server,
-              FileByteCounter& fileBytes, std::vector<Problem>& problems)
+              FileByteCounter& fileBytes, PlacementMaps& placements, std::vector<Problem>& problems)
         : Line_(line),
           Number_(number),
           Server_(server),
           FileBytes_(fileBytes),
+          Placements_(placements),
           Problems_(problems) {}
 
     void Run() {
@@ -255,7 +256,7 @@ private:
         if (!walls || !walls->Contains(spread.X, spread.Y) || spread.Count <= 0) {
             return;
         }
-        const LandingSummary landing = SummarizeLanding(*walls, spread);
+        const LandingSummary landing = SummarizeLanding(Placements_.Of(*walls), spread);
         const double count = spread.Count;
         if (landing.Dropped > count / 10) {
             Report(ProblemCode::MonstersDropped,
@@ -263,10 +264,11 @@ private:
                        " monsters are never placed: the server's walk from a wall finds no "
                        "walkable cell within 31 looks");
         }
-        if (landing.MostOnTenth > count / 2) {
+        if (landing.PiledOnTenth) {
             Report(ProblemCode::MonstersPiled,
-                   "about " + Decimal(landing.MostOnTenth) + " of " + std::to_string(spread.Count) +
-                       " monsters land on " + std::to_string(landing.SquareWalkableCells / 10) +
+                   "about " + Decimal(*landing.PiledOnTenth) + " of " +
+                       std::to_string(spread.Count) + " monsters land on " +
+                       std::to_string(landing.SquareWalkableCells / 10) +
                        " cells, a tenth of the " + std::to_string(landing.SquareWalkableCells) +
                        " walkable cells of the square");
         }
@@ -276,6 +278,7 @@ private:
     std::size_t Number_;
     ServerData& Server_;
     FileByteCounter& FileBytes_;
+    PlacementMaps& Placements_;
     std::vector<Problem>& Problems_;
     SpawnLine Parsed_;
 };
@@ -297,8 +300,9 @@ std::string_view ProblemLevelName(ProblemLevel level) {
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server) {
     std::vector<Problem> problems;
     FileByteCounter fileBytes;
+    PlacementMaps placements;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        LineCheck(lines[i], i + 1, server, fileBytes, problems).Run();
+        LineCheck(lines[i], i + 1, server, fileBytes, placements, problems).Run();
     }
     return problems;
 }

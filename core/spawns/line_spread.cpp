@@ -9,34 +9,24 @@ namespace kestrune {
 
 namespace {
 
-constexpr int kLastCheck = kPlacementChecks - 1;
-
-// Samples of the walks that draw a new cell: with n = kSampleScale · p² samples in
-// all, p the probability that a monster's walk draws one, a probability's standard
-// deviation is at most p / (2 √n) = 1 / 150 of the count, so three of them stay
-// within 2 %.
+// Samples of where the walks that draw a new cell land: with n = kSampleScale · p²
+// samples in all, p the probability that a monster's walk draws one, a cell's
+// expected monsters have a standard deviation of at most p / (2 √n) = 1 / 150 of the
+// count, so three of them stay within 2 %.
 constexpr double kSampleScale = (3 / (2 * 0.02)) * (3 / (2 * 0.02));
-
-Outcome NextLook(Outcome later) {
-    if (later == kNeverPlaced) {
-        return kNeverPlaced;
-    }
-    const int look = (later < kDrawnAfter ? later : later - kDrawnAfter) + 1;
-    // A new cell is drawn only after a look that leaves one more.
-    const int lastLook = later < kDrawnAfter ? kLastCheck : kLastCheck - 1;
-    return look <= lastLook ? static_cast<Outcome>(later + 1) : kNeverPlaced;
-}
 
 }  // namespace
 
-LineSpread::LineSpread(const MapWalls& walls, const SpawnSpread& spread)
-    : Walls_(walls), Rule_(PlacementRuleOf(walls.Width(), walls.Height())), Spread_(spread) {
+LineSpread::LineSpread(PlacementMap& map, const SpawnSpread& spread)
+    : Map_(map), Spread_(spread), Walks_(map.Walls(), map.Rule()) {
+    const MapWalls& walls = map.Walls();
+    const PlacementRule& rule = map.Rule();
     // Cells left of the window, or above it, can neither reach the map nor draw again
     // within the looks; every cell right of it, or below, behaves as its last column
     // (or row) does: a wall from which a new cell is drawn at once.
-    const std::int64_t reach = std::int64_t{kLastCheck} * Rule_.Step;
-    const std::int64_t left = std::min(0, Rule_.ShiftLimit()) - reach;
-    const std::int64_t top = std::min(0, Rule_.RowShiftLimit()) - reach;
+    const std::int64_t reach = std::int64_t{kLastLook} * rule.Step;
+    const std::int64_t left = std::min(0, rule.ShiftLimit()) - reach;
+    const std::int64_t top = std::min(0, rule.RowShiftLimit()) - reach;
     const std::int64_t range = std::max(spread.Range, 0);
     const double gathered = std::clamp(spread.ConcentrationPercent, 0, 100) / 100.0;
     for (const auto& [offsetLow, offsetHigh, share] :
@@ -59,8 +49,12 @@ LineSpread::LineSpread(const MapWalls& walls, const SpawnSpread& spread)
 }
 
 std::int64_t LineSpread::Right() const {
-    return std::min<std::int64_t>(LastColumn() + std::int64_t{kLastCheck} * Rule_.Step,
-                                  Walls_.Width() - 1);
+    return std::min<std::int64_t>(LastColumn() + std::int64_t{kLastLook} * Map_.Rule().Step,
+                                  Map_.Walls().Width() - 1);
+}
+
+std::int64_t LineSpread::Bottom() const {
+    return std::min<std::int64_t>(LastRow(), Map_.Walls().Height() - 1);
 }
 
 std::optional<double> LineSpread::EvenCellShare() const {
@@ -103,31 +97,6 @@ std::int64_t LineSpread::LastRow() const {
     return last;
 }
 
-Outcome LineSpread::WallOutcome(std::int32_t x, std::int32_t y, std::int32_t first,
-                                std::int32_t last) const {
-    if (x >= Rule_.ShiftLimit()) {
-        return kDrawnAfter;
-    }
-    const std::int32_t next = x + Rule_.Step;
-    if (next > last) {
-        return WalkRight(x, y);
-    }
-    return NextLook(Row_.IsWall(next) ? Outcomes_[static_cast<std::size_t>(next - first)] : 0);
-}
-
-Outcome LineSpread::WalkRight(std::int32_t x, std::int32_t y) const {
-    for (int look = 1; look < kPlacementChecks; ++look) {
-        x += Rule_.Step;
-        if (!Walls_.IsWall(x, y)) {
-            return static_cast<Outcome>(look);
-        }
-        if (x >= Rule_.ShiftLimit()) {
-            return look < kLastCheck ? static_cast<Outcome>(kDrawnAfter + look) : kNeverPlaced;
-        }
-    }
-    return kNeverPlaced;
-}
-
 int LineSpread::Samples(double redrawn) {
     return static_cast<int>(std::ceil(kSampleScale * redrawn * redrawn));
 }
@@ -150,11 +119,11 @@ double LineSpread::ColumnsShare(std::int64_t first, std::int64_t last,
 // The walk from column x reaches ShiftLimit at look (ShiftLimit - x) / Step, rounded
 // up; those that need more than the last look but one are never placed.
 void LineSpread::RedrawWallRow(std::int32_t y, const std::array<double, 2>& rowShares) {
-    const std::int64_t limit = Rule_.ShiftLimit();
-    for (int look = 0; look < kLastCheck; ++look) {
-        const std::int64_t first = look == 0 ? limit : limit - std::int64_t{look} * Rule_.Step;
-        const std::int64_t last =
-            look == 0 ? INT64_MAX : limit - std::int64_t{look - 1} * Rule_.Step - 1;
+    const std::int64_t limit = Map_.Rule().ShiftLimit();
+    const std::int64_t step = Map_.Rule().Step;
+    for (int look = 0; look < kLastLook; ++look) {
+        const std::int64_t first = look == 0 ? limit : limit - look * step;
+        const std::int64_t last = look == 0 ? INT64_MAX : limit - (look - 1) * step - 1;
         const double share = ColumnsShare(first, last, rowShares);
         if (share > 0) {
             Redrawn_.push_back({y, look, share});
@@ -162,22 +131,32 @@ void LineSpread::RedrawWallRow(std::int32_t y, const std::array<double, 2>& rowS
     }
 }
 
+double LineSpread::PlacedAfterRedraws() {
+    double placed = 0;
+    for (const Redraw& redraw : Redrawn_) {
+        placed += redraw.Probability * (1 - Map_.DropsAfterRedraw(redraw.Row, redraw.Look));
+    }
+    return placed;
+}
+
 std::optional<std::pair<std::int32_t, std::int32_t>> LineSpread::SampledWalk(
     const Redraw& redraw, EngineRandom& random) const {
+    const PlacementRule& rule = Map_.Rule();
+    const MapWalls& walls = Map_.Walls();
     std::int32_t x = 0;
     std::int32_t y = redraw.Row;
     for (int look = redraw.Look + 1;; ++look) {
-        if (look == redraw.Look + 1 || x >= Rule_.ShiftLimit()) {
-            x = Rule_.Margin + random.Below(Rule_.Width / 2);
-            y = y < Rule_.RowShiftLimit() ? y + Rule_.Step
-                                          : Rule_.Margin + random.Below(Rule_.Height / 2);
+        if (look == redraw.Look + 1 || x >= rule.ShiftLimit()) {
+            x = rule.Margin + random.Below(rule.Width / 2);
+            y = y < rule.RowShiftLimit() ? y + rule.Step
+                                         : rule.Margin + random.Below(rule.Height / 2);
         } else {
-            x += Rule_.Step;
+            x += rule.Step;
         }
-        if (!Walls_.IsWall(x, y)) {
+        if (!walls.IsWall(x, y)) {
             return std::pair(x, y);
         }
-        if (look == kLastCheck) {
+        if (look == kLastLook) {
             return std::nullopt;
         }
     }
@@ -189,7 +168,7 @@ std::uint64_t LineSpread::Seed() const {
     for (const std::int64_t value :
          {std::int64_t{Spread_.X}, std::int64_t{Spread_.Y}, std::int64_t{Spread_.Range},
           std::int64_t{Spread_.Count}, std::int64_t{Spread_.ConcentrationPercent},
-          std::int64_t{Walls_.Width()}, std::int64_t{Walls_.Height()}}) {
+          std::int64_t{Map_.Walls().Width()}, std::int64_t{Map_.Walls().Height()}}) {
         seed = (seed ^ static_cast<std::uint64_t>(value)) * 0x100000001B3ULL;
     }
     return seed;

@@ -98,20 +98,23 @@ double MostOf(std::vector<double> values, std::int64_t alike, double each, std::
 
 }  // namespace
 
-Landing ExpectedLanding(const MapWalls& walls, const SpawnSpread& spread) {
-    LineSpread line(walls, spread);
+Landing ExpectedLanding(PlacementMap& map, const SpawnSpread& spread) {
+    LineSpread line(map, spread);
     LandingCells cells(line.Left(), line.Top(), line.Right(), line.Bottom());
     Landing landing;
-    landing.Dropped = line.Run<OpenCells::EachCell>(
-        [&](std::int32_t x, std::int32_t y, double monsters) { cells.Add(x, y, monsters); });
+    landing.Dropped =
+        line.Run<Gather::EachCell>(
+                [&](std::int32_t x, std::int32_t y, double monsters) { cells.Add(x, y, monsters); })
+            .Dropped;
     landing.Cells = std::move(cells).Cells();
-    landing.SquareWalkableCells = SquareWalkableCells(walls, spread);
+    landing.SquareWalkableCells = SquareWalkableCells(map.Walls(), spread);
     return landing;
 }
 
-double ExpectedDropped(const MapWalls& walls, const SpawnSpread& spread) {
-    return LineSpread(walls, spread).Run<OpenCells::Summed>([](std::int32_t, std::int32_t, double) {
-    });
+double ExpectedDropped(PlacementMap& map, const SpawnSpread& spread) {
+    return LineSpread(map, spread)
+        .Run<Gather::MovedByWalks>([](std::int32_t, std::int32_t, double) {})
+        .Dropped;
 }
 
 double MostOnCells(const Landing& landing, std::size_t cells) {
@@ -123,25 +126,38 @@ double MostOnCells(const Landing& landing, std::size_t cells) {
     return MostOf(std::move(monsters), 0, 0, cells);
 }
 
-// Drawn evenly, each walkable cell of the square keeps its share; only the monsters
-// that walks move are gathered cell by cell.
-LandingSummary SummarizeLanding(const MapWalls& walls, const SpawnSpread& spread) {
+// Drawn evenly, each walkable cell of the square keeps its share: only the monsters
+// that walks move are gathered cell by cell. Those that new draws place add at most
+// their number to any cells; only when they may tip the balance are their cells
+// gathered too.
+LandingSummary SummarizeLanding(PlacementMap& map, const SpawnSpread& spread) {
     LandingSummary summary;
-    summary.SquareWalkableCells = SquareWalkableCells(walls, spread);
+    summary.SquareWalkableCells = SquareWalkableCells(map.Walls(), spread);
     const auto tenth = static_cast<std::size_t>(summary.SquareWalkableCells / 10);
-    LineSpread line(walls, spread);
+    const double half = spread.Count / 2.0;
+    const auto piledIfOverHalf = [&](double most) {
+        summary.PiledOnTenth = most > half ? std::optional(most) : std::nullopt;
+    };
+    const auto fromLanding = [&] {
+        const Landing landing = ExpectedLanding(map, spread);
+        summary.Dropped = landing.Dropped;
+        piledIfOverHalf(tenth > 0 ? MostOnCells(landing, tenth) : 0);
+        return summary;
+    };
+    LineSpread line(map, spread);
     const std::optional<double> share = line.EvenCellShare();
     if (!share) {
-        const Landing landing = ExpectedLanding(walls, spread);
-        summary.Dropped = landing.Dropped;
-        summary.MostOnTenth = MostOnCells(landing, tenth);
-        return summary;
+        return fromLanding();
     }
     std::vector<LandingCell> moved;
-    summary.Dropped =
-        line.Run<OpenCells::Summed>([&](std::int32_t x, std::int32_t y, double monsters) {
+    const SpreadTotals totals =
+        line.Run<Gather::MovedByWalks>([&](std::int32_t x, std::int32_t y, double monsters) {
             moved.push_back({x, y, monsters});
         });
+    summary.Dropped = totals.Dropped;
+    if (tenth == 0) {
+        return summary;
+    }
     const double own = *share * spread.Count;
     const std::int64_t range = std::max(spread.Range, 0);
     std::vector<double> values;
@@ -152,27 +168,33 @@ LandingSummary SummarizeLanding(const MapWalls& walls, const SpawnSpread& spread
         movedInSquare += inSquare ? 1 : 0;
         values.push_back(cell.Monsters + (inSquare ? own : 0));
     }
-    summary.MostOnTenth =
+    const double most =
         MostOf(std::move(values), summary.SquareWalkableCells - movedInSquare, own, tenth);
+    if (totals.PlacedByRedraw > 0 && most + totals.PlacedByRedraw > half) {
+        return fromLanding();
+    }
+    piledIfOverHalf(most);
     return summary;
 }
 
-double AddExpectedMonsters(const MapWalls& walls, const SpawnSpread& spread,
+double AddExpectedMonsters(PlacementMap& map, const SpawnSpread& spread,
                            std::vector<float>& monsters) {
-    const auto width = static_cast<std::size_t>(walls.Width());
-    return LineSpread(walls, spread)
-        .Run<OpenCells::EachCell>([&](std::int32_t x, std::int32_t y, double expected) {
+    const auto width = static_cast<std::size_t>(map.Walls().Width());
+    return LineSpread(map, spread)
+        .Run<Gather::EachCell>([&](std::int32_t x, std::int32_t y, double expected) {
             monsters[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] +=
                 static_cast<float>(expected);
-        });
+        })
+        .Dropped;
 }
 
 std::vector<float> ExpectedMonstersPerCell(const MapWalls& walls,
                                            std::span<const SpawnSpread> spreads) {
+    PlacementMap map(walls);
     std::vector<float> monsters(static_cast<std::size_t>(walls.Width()) *
                                 static_cast<std::size_t>(walls.Height()));
     for (const SpawnSpread& spread : spreads) {
-        AddExpectedMonsters(walls, spread, monsters);
+        AddExpectedMonsters(map, spread, monsters);
     }
     return monsters;
 }

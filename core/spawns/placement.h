@@ -2,21 +2,24 @@
 // expected number never placed, by the servers' rule (see placement_rule.h).
 //
 // Exact where the rule is deterministic: every cell the line may draw is counted with
-// its probability, and the walk from a wall is followed look by look. Simulated where
-// the rule draws again: a walk that reaches the right margin goes on from random cells;
-// those walks are sampled from a generator seeded by the line and the map, enough that
-// every figure stays within 2 % of the line's count (three standard deviations).
+// its probability, and the walk from a wall is followed look by look. Where a walk
+// reaches the right margin the server draws a new cell: how many of those monsters
+// are never placed is exact too, over every cell the new draw may give (see
+// placement_map.h); the cells where the others land are sampled, seeded by the line
+// and the map, enough that every cell's figure stays within 2 % of the line's count
+// (three standard deviations).
 //
-// Pure functions of their arguments: a worker thread may call them on walls that no
-// one changes meanwhile.
+// A worker thread may call them, with a PlacementMap of its own.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "map/map_walls.h"
+#include "spawns/placement_map.h"
 
 namespace kestrune {
 
@@ -41,26 +44,27 @@ struct Landing {
     std::int64_t SquareWalkableCells = 0;  // cells of the range square that the server walks
 };
 
-Landing ExpectedLanding(const MapWalls& walls, const SpawnSpread& spread);
+Landing ExpectedLanding(PlacementMap& map, const SpawnSpread& spread);
 
 // Landing's Dropped alone, without gathering the cells.
-double ExpectedDropped(const MapWalls& walls, const SpawnSpread& spread);
+double ExpectedDropped(PlacementMap& map, const SpawnSpread& spread);
 
 // The expected monsters on the `cells` cells that get the most.
 double MostOnCells(const Landing& landing, std::size_t cells);
 
-// What the checker asks of a line's landing, without the cells: the monsters never
-// placed, and the most that land on a tenth of the square's walkable cells.
+// What the checker asks of a line's landing, without the cells.
 struct LandingSummary {
     double Dropped = 0;
-    double MostOnTenth = 0;  // 0 when a tenth of the walkable cells is no cell
+    // The monsters on the tenth of the square's walkable cells that get the most, when
+    // they are more than half the count (and a tenth is a cell at least).
+    std::optional<double> PiledOnTenth;
     std::int64_t SquareWalkableCells = 0;
 };
-LandingSummary SummarizeLanding(const MapWalls& walls, const SpawnSpread& spread);
+LandingSummary SummarizeLanding(PlacementMap& map, const SpawnSpread& spread);
 
 // Adds the line's expected monsters to `monsters`, the cells of the map row by row
-// (walls.Width() × walls.Height()); gives the expected monsters never placed.
-double AddExpectedMonsters(const MapWalls& walls, const SpawnSpread& spread,
+// (width × height); gives the expected monsters never placed.
+double AddExpectedMonsters(PlacementMap& map, const SpawnSpread& spread,
                            std::vector<float>& monsters);
 
 // The expected monsters of all these lines on each cell of the map, row by row.

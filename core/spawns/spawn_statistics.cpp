@@ -50,7 +50,7 @@ public:
         map.Monsters += line.Spread.Count;
         map.MonstersPerHour += line.Spread.Count * kMinutesPerHour / line.Time;
         if (const MapWalls* walls = Server_.Walls(line.Map)) {
-            *map.ExpectedDropped += ExpectedDropped(*walls, line.Spread);
+            *map.ExpectedDropped += ExpectedDropped(Placements_.Of(*walls), line.Spread);
         }
         auto [monster, newMonster] = Monsters_.Of(std::string(line.Monster));
         if (newMonster) {
@@ -85,6 +85,7 @@ private:
     }
 
     ServerData& Server_;
+    PlacementMaps Placements_;
     Rows<MapStatistics> Maps_;
     Rows<MonsterStatistics> Monsters_;
     std::unordered_set<std::string> MonsterMaps_;  // monster, a line feed, map key

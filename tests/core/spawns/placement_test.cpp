@@ -111,9 +111,15 @@ double Total(const std::map<Cell, double>& cells) {
 
 const Blocked kOpen = [](int, int) { return false; };
 
+// The placement functions on a map of their own.
+Landing LandingOn(const MapWalls& walls, const SpawnSpread& spread) {
+    PlacementMap map(walls);
+    return ExpectedLanding(map, spread);
+}
+
 TEST(ExpectedLanding, OnAnOpenMapEveryCellOfTheSquareGetsItsEqualShare) {
     const MapWalls walls = MakeWalls(100, 60, kOpen);
-    const Landing landing = ExpectedLanding(walls, {50, 30, 5, 11, 0});
+    const Landing landing = LandingOn(walls, {50, 30, 5, 11, 0});
     ASSERT_EQ(landing.Cells.size(), 121u);
     for (const LandingCell& cell : landing.Cells) {
         EXPECT_NEAR(cell.Monsters, 11.0 / 121, 1e-12) << cell.X << ", " << cell.Y;
@@ -128,7 +134,7 @@ TEST(ExpectedLanding, OnAnOpenMapEveryCellOfTheSquareGetsItsEqualShare) {
 // Walls move their monsters Step cells right per look: exactly computable cells.
 TEST(ExpectedLanding, AWallColumnDoublesTheColumnStepsToItsRight) {
     const MapWalls walls = MakeWalls(100, 60, [](int x, int) { return x == 50; });
-    const std::map<Cell, double> cells = CellsOf(ExpectedLanding(walls, {50, 30, 4, 81, 0}));
+    const std::map<Cell, double> cells = CellsOf(LandingOn(walls, {50, 30, 4, 81, 0}));
     EXPECT_FALSE(cells.contains({30, 50}));
     EXPECT_NEAR(cells.at({30, 53}), 2.0, 1e-9);  // its own share and the wall's
     EXPECT_NEAR(cells.at({30, 54}), 1.0, 1e-9);
@@ -137,7 +143,7 @@ TEST(ExpectedLanding, AWallColumnDoublesTheColumnStepsToItsRight) {
 
 TEST(ExpectedLanding, ACellLeftOfTheMapWalksIntoItsFirstColumns) {
     const MapWalls walls = MakeWalls(100, 60, kOpen);
-    const std::map<Cell, double> cells = CellsOf(ExpectedLanding(walls, {1, 30, 3, 49, 0}));
+    const std::map<Cell, double> cells = CellsOf(LandingOn(walls, {1, 30, 3, 49, 0}));
     // Columns -2 … 4 drawn, one monster each: -2 and -1 step to 1 and 2.
     EXPECT_NEAR(cells.at({30, 0}), 1.0, 1e-9);
     EXPECT_NEAR(cells.at({30, 1}), 2.0, 1e-9);
@@ -148,7 +154,7 @@ TEST(ExpectedLanding, ACellLeftOfTheMapWalksIntoItsFirstColumns) {
 
 TEST(ExpectedLanding, AMapWalledEverywherePlacesNothing) {
     const MapWalls walls = MakeWalls(80, 40, [](int, int) { return true; });
-    const Landing landing = ExpectedLanding(walls, {40, 20, 6, 9, 30});
+    const Landing landing = LandingOn(walls, {40, 20, 6, 9, 30});
     EXPECT_TRUE(landing.Cells.empty());
     EXPECT_DOUBLE_EQ(landing.Dropped, 9);
     EXPECT_EQ(landing.SquareWalkableCells, 0);
@@ -205,7 +211,7 @@ TEST(ExpectedLanding, MatchesTheEngineRunManyTimes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const MapWalls walls = MakeWalls(c.width, c.height, c.blocked);
-        const Landing landing = ExpectedLanding(walls, c.spread);
+        const Landing landing = LandingOn(walls, c.spread);
         auto [engineCells, engineDropped] = EngineRegeneration(walls).Average(c.spread, 40000);
         const double tolerance = 0.01 * c.spread.Count;
         EXPECT_NEAR(landing.Dropped, engineDropped, tolerance);
@@ -219,20 +225,21 @@ TEST(ExpectedLanding, MatchesTheEngineRunManyTimes) {
                 << "row " << cell.first << ", column " << cell.second;
         }
         EXPECT_NEAR(Total(expected) + landing.Dropped, c.spread.Count, 1e-6);
-        EXPECT_NEAR(ExpectedDropped(walls, c.spread), landing.Dropped, 1e-9);
-        const LandingSummary summary = SummarizeLanding(walls, c.spread);
+        PlacementMap map(walls);
+        EXPECT_NEAR(ExpectedDropped(map, c.spread), landing.Dropped, 1e-9);
+        const LandingSummary summary = SummarizeLanding(map, c.spread);
         EXPECT_NEAR(summary.Dropped, landing.Dropped, 1e-9);
-        EXPECT_NEAR(
-            summary.MostOnTenth,
-            MostOnCells(landing, static_cast<std::size_t>(landing.SquareWalkableCells / 10)), 1e-9);
+        const double most =
+            MostOnCells(landing, static_cast<std::size_t>(landing.SquareWalkableCells / 10));
+        EXPECT_NEAR(summary.PiledOnTenth.value_or(0), most > c.spread.Count / 2.0 ? most : 0, 1e-9);
     }
 }
 
 TEST(ExpectedLanding, TheSameLineGivesTheSameFigures) {
     const MapWalls walls = MakeWalls(100, 60, kOpen);
     const SpawnSpread spread{95, 2, 8, 10, 50};
-    const Landing first = ExpectedLanding(walls, spread);
-    const Landing second = ExpectedLanding(walls, spread);
+    const Landing first = LandingOn(walls, spread);
+    const Landing second = LandingOn(walls, spread);
     EXPECT_EQ(first.Dropped, second.Dropped);
     ASSERT_EQ(first.Cells.size(), second.Cells.size());
     for (std::size_t i = 0; i < first.Cells.size(); ++i) {
@@ -242,29 +249,30 @@ TEST(ExpectedLanding, TheSameLineGivesTheSameFigures) {
 
 TEST(ExpectedLanding, LinesThatPlaceNothingOrDrawOneCell) {
     const MapWalls walls = MakeWalls(100, 60, kOpen);
-    const Landing none = ExpectedLanding(walls, {50, 30, 5, 0, 0});
+    const Landing none = LandingOn(walls, {50, 30, 5, 0, 0});
     EXPECT_TRUE(none.Cells.empty());
     EXPECT_EQ(none.Dropped, 0);
     for (const int range : {0, -3}) {
-        const Landing one = ExpectedLanding(walls, {50, 30, range, 4, 0});
+        const Landing one = LandingOn(walls, {50, 30, range, 4, 0});
         ASSERT_EQ(one.Cells.size(), 1u) << range;
         EXPECT_EQ(one.Cells[0].X, 50);
         EXPECT_DOUBLE_EQ(one.Cells[0].Monsters, 4);
     }
     // A range far past the map: the quarter drawn right of and below it gets new cells
     // inside it at once, the rest is lost.
-    const Landing huge = ExpectedLanding(walls, {50, 30, 2147483647, 10, 0});
+    const Landing huge = LandingOn(walls, {50, 30, 2147483647, 10, 0});
     EXPECT_NEAR(huge.Dropped, 7.5, 1e-3);
     EXPECT_EQ(huge.SquareWalkableCells, 6000);
 }
 
 TEST(AddExpectedMonsters, AddsEachLineToTheMapsCells) {
     const MapWalls walls = MakeWalls(100, 60, [](int x, int) { return x == 50; });
+    PlacementMap map(walls);
     std::vector<float> monsters(100 * 60);
     const SpawnSpread a{50, 30, 4, 81, 0};
     const SpawnSpread b{53, 30, 0, 3, 0};
-    EXPECT_NEAR(AddExpectedMonsters(walls, a, monsters), 0, 1e-9);
-    AddExpectedMonsters(walls, b, monsters);
+    EXPECT_NEAR(AddExpectedMonsters(map, a, monsters), 0, 1e-9);
+    AddExpectedMonsters(map, b, monsters);
     EXPECT_NEAR(monsters[30 * 100 + 53], 5.0, 1e-5);
     EXPECT_NEAR(monsters[30 * 100 + 54], 1.0, 1e-5);
     EXPECT_EQ(monsters[30 * 100 + 50], 0);

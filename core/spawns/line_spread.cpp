@@ -131,6 +131,38 @@ void LineSpread::RedrawWallRow(std::int32_t y, const std::array<double, 2>& rowS
     }
 }
 
+// Cells drawn outside the window are never placed; those in a row of the map add
+// up their chances; those in other rows draw a new cell.
+std::optional<double> LineSpread::DroppedEvenly() {
+    if (!EvenCellShare() || Spread_.Count <= 0) {
+        return Spread_.Count <= 0 ? std::optional(0.0) : std::nullopt;
+    }
+    const DrawComponent& draw = Components_[0];
+    const std::int32_t height = Map_.Walls().Height();
+    const double each = draw.X.Weights.front();
+    const double beyond = draw.X.Weights.back() - each;  // the column that stands for more
+    double drawn = 0;
+    double dropped = 0;
+    for (std::int64_t y = draw.Y.First; y <= draw.Y.Last(); ++y) {
+        const double rowShare = draw.Y.At(y);
+        drawn += rowShare;
+        if (y < 0 || y >= height) {
+            RedrawWallRow(static_cast<std::int32_t>(y), {rowShare, 0});
+            continue;
+        }
+        const auto row = static_cast<std::int32_t>(y);
+        const std::int64_t last = draw.X.Last();
+        dropped += rowShare * (each * Map_.DropsInColumns(row, draw.X.First, last) +
+                               beyond * Map_.DropsInColumns(row, last, last));
+    }
+    drawn *= draw.XUpTo.back();
+    dropped += 1 - drawn;
+    for (const Redraw& redraw : Redrawn_) {
+        dropped += redraw.Probability * Map_.DropsAfterRedraw(redraw.Row, redraw.Look);
+    }
+    return std::max(0.0, dropped * Spread_.Count);
+}
+
 double LineSpread::PlacedAfterRedraws() {
     double placed = 0;
     for (const Redraw& redraw : Redrawn_) {

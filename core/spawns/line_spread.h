@@ -44,6 +44,10 @@ public:
     // all of them alike: no concentrated batches.
     std::optional<double> EvenCellShare() const;
 
+    // The expected monsters never placed, a row at a time from the map's sums, when
+    // the line draws all cells alike; nothing when it does not.
+    std::optional<double> DroppedEvenly();
+
     // Calls place(x, y, monsters) for the monsters that land on a cell, possibly more
     // than once per cell, as `gather` says.
     template <Gather kGather, class Place>

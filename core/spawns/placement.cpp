@@ -112,9 +112,11 @@ Landing ExpectedLanding(PlacementMap& map, const SpawnSpread& spread) {
 }
 
 double ExpectedDropped(PlacementMap& map, const SpawnSpread& spread) {
-    return LineSpread(map, spread)
-        .Run<Gather::MovedByWalks>([](std::int32_t, std::int32_t, double) {})
-        .Dropped;
+    LineSpread line(map, spread);
+    if (const std::optional<double> dropped = line.DroppedEvenly()) {
+        return *dropped;
+    }
+    return line.Run<Gather::MovedByWalks>([](std::int32_t, std::int32_t, double) {}).Dropped;
 }
 
 double MostOnCells(const Landing& landing, std::size_t cells) {

@@ -46,7 +46,8 @@ struct Landing {
 
 Landing ExpectedLanding(PlacementMap& map, const SpawnSpread& spread);
 
-// Landing's Dropped alone, without gathering the cells.
+// Landing's Dropped alone, without gathering the cells; for a line that draws its
+// cells alike, from sums that the map keeps for each row it reads.
 double ExpectedDropped(PlacementMap& map, const SpawnSpread& spread);
 
 // The expected monsters on the `cells` cells that get the most.

@@ -21,7 +21,9 @@ PlacementMap::PlacementMap(const MapWalls& walls)
       Rule_(PlacementRuleOf(walls.Width(), walls.Height())),
       Walks_(walls, Rule_),
       RowLow_(std::min(0, Rule_.RowShiftLimit()) - kPlacementChecks * Rule_.Step),
+      ColumnLow_(std::min(0, Rule_.ShiftLimit()) - kLastLook * Rule_.Step),
       Counts_(static_cast<std::size_t>(walls.Height() - RowLow_ + 1)),
+      Drops_(static_cast<std::size_t>(walls.Height())),
       After_(Counts_.size() * kPlacementChecks, std::nan("")),
       InRow_(After_.size(), std::nan("")) {}
 
@@ -32,6 +34,56 @@ double PlacementMap::DropsAfterRedraw(std::int32_t row, int look) {
                                             : DrawnInRows(look + 1);
     }
     return drops;
+}
+
+double PlacementMap::DropsInColumns(std::int32_t y, std::int64_t first, std::int64_t last) {
+    const RowDrops& drops = DropsOf(y);
+    const auto upTo = [&](std::int64_t column) {
+        return drops.UpTo[static_cast<std::size_t>(std::ranges::lower_bound(drops.Columns, column) -
+                                                   drops.Columns.begin())];
+    };
+    return upTo(last + 1) - upTo(first);
+}
+
+// The walls of the row in the map walk as RowWalks finds; those left of it all walk
+// right into it, each as the cell Step columns further right, one look later.
+const PlacementMap::RowDrops& PlacementMap::DropsOf(std::int32_t y) {
+    std::optional<RowDrops>& drops = Drops_[static_cast<std::size_t>(y)];
+    if (drops) {
+        return *drops;
+    }
+    const std::int32_t width = Walls_.Width();
+    Outcomes_.assign(static_cast<std::size_t>(width - ColumnLow_ + 1), 0);
+    const auto outcomeAt = [&](std::int32_t x) -> Outcome& {
+        return Outcomes_[static_cast<std::size_t>(x - ColumnLow_)];
+    };
+    std::vector<std::int32_t> inMap;  // right to left
+    Walks_.Load(y, 0, width);
+    Walks_.ForEachWall([&](std::int32_t x, Outcome outcome) {
+        outcomeAt(x) = outcome;
+        if (!Placed(outcome)) {
+            inMap.push_back(x);
+        }
+    });
+    std::vector<std::int32_t> columns;
+    for (std::int32_t x = -1; x >= ColumnLow_; --x) {
+        outcomeAt(x) =
+            x >= Rule_.ShiftLimit() ? kDrawnAfter : LookEarlier(outcomeAt(x + Rule_.Step));
+        if (!Placed(outcomeAt(x))) {
+            columns.push_back(x);
+        }
+    }
+    std::ranges::reverse(columns);
+    columns.insert(columns.end(), inMap.rbegin(), inMap.rend());
+    // A new draw's chance reads other rows, so the walks of this one come first.
+    drops.emplace();
+    drops->Columns = std::move(columns);
+    for (const std::int32_t x : drops->Columns) {
+        const Outcome outcome = outcomeAt(x);
+        drops->UpTo.push_back(drops->UpTo.back() +
+                              (Redrawn(outcome) ? DropsAfterRedraw(y, LookOf(outcome)) : 1));
+    }
+    return *drops;
 }
 
 const PlacementMap::RowCounts& PlacementMap::CountsOf(std::int32_t row) {

@@ -6,6 +6,10 @@
 // height / 2 - 1 as well. Exact: every cell it may draw counted, and the draws after
 // it in turn.
 //
+// And, for each row of the map asked for, the cells whose monsters may go unplaced,
+// with their chances added up from the left: a line that draws its cells evenly sums
+// a row of them at once.
+//
 // One per map, filled as asked, so one thread at a time uses it; the walls must
 // outlive it.
 #pragma once
@@ -35,6 +39,13 @@ public:
     // new cell after look `look` (0 … kLastLook - 1).
     double DropsAfterRedraw(std::int32_t row, int look);
 
+    // The chance of never being placed of a monster drawn in row y of the map,
+    // added up over the columns first … last, ColumnLow() <= first, last <= the width
+    // (which stands for every column beyond).
+    double DropsInColumns(std::int32_t y, std::int64_t first, std::int64_t last);
+    // The columns whose monsters may come into the map, from this one on.
+    std::int32_t ColumnLow() const { return ColumnLow_; }
+
 private:
     // The outcomes of the cells of a row that a new draw may give, counted.
     struct RowCounts {
@@ -44,6 +55,14 @@ private:
         std::int32_t Cells = 0;
     };
 
+    // The cells of a row whose monsters may go unplaced, left to right, and their
+    // chances added up: UpTo[i] for the cells before Columns[i].
+    struct RowDrops {
+        std::vector<std::int32_t> Columns;
+        std::vector<double> UpTo{0};
+    };
+
+    const RowDrops& DropsOf(std::int32_t y);
     const RowCounts& CountsOf(std::int32_t row);
     // A monster drawn evenly in the row's columns, at look `look`.
     double DrawnInRow(std::int32_t row, int look);
@@ -60,7 +79,10 @@ private:
     PlacementRule Rule_;
     RowWalks Walks_;
     std::int32_t RowLow_;
+    std::int32_t ColumnLow_;
     std::vector<std::optional<RowCounts>> Counts_;  // by row
+    std::vector<std::optional<RowDrops>> Drops_;    // by row of the map
+    std::vector<Outcome> Outcomes_;                 // of the row DropsOf reads
     std::vector<double> After_;                     // by row and look; NaN until worked out
     std::vector<double> InRow_;
     std::array<std::optional<double>, kPlacementChecks> InRows_;

@@ -2,10 +2,6 @@
 
 namespace kestrune {
 
-namespace {
-
-// The outcome of a walk one look longer than `later`'s: a monster is placed at the
-// last look at the latest, and a new cell is drawn only after a look that leaves one.
 Outcome LookEarlier(Outcome later) {
     if (later == kNeverPlaced) {
         return kNeverPlaced;
@@ -13,8 +9,6 @@ Outcome LookEarlier(Outcome later) {
     const int lastLook = Placed(later) ? kLastLook : kLastLook - 1;
     return LookOf(later) + 1 <= lastLook ? static_cast<Outcome>(later + 1) : kNeverPlaced;
 }
-
-}  // namespace
 
 void RowWalks::Load(std::int32_t y, std::int32_t first, std::int32_t last) {
     Y_ = y;

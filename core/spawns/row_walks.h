@@ -31,6 +31,10 @@ inline int LookOf(Outcome outcome) {
     return Placed(outcome) ? outcome : outcome - kDrawnAfter;
 }
 
+// The outcome of a walk one look longer than `later`'s: a monster is placed at the
+// last look at the latest, and a new cell is drawn only after a look that leaves one.
+Outcome LookEarlier(Outcome later);
+
 class RowWalks {
 public:
     RowWalks(const MapWalls& walls, const PlacementRule& rule) : Walls_(walls), Rule_(rule) {}

@@ -35,6 +35,14 @@ private:
     std::vector<Row> Rows_;
 };
 
+// A map's row, with what its expected dropped monsters are worked out from once
+// all its lines are in: one map at a time, so that only one map's sums are kept.
+struct MapTally {
+    MapStatistics Row;
+    const MapWalls* Walls = nullptr;
+    std::vector<SpawnSpread> Spreads;
+};
+
 class Tally {
 public:
     explicit Tally(ServerData& server) : Server_(server) {}
@@ -46,12 +54,10 @@ public:
         if (newMap) {
             StartMap(map, line.Map);
         }
-        ++map.SpawnLines;
-        map.Monsters += line.Spread.Count;
-        map.MonstersPerHour += line.Spread.Count * kMinutesPerHour / line.Time;
-        if (const MapWalls* walls = Server_.Walls(line.Map)) {
-            *map.ExpectedDropped += ExpectedDropped(Placements_.Of(*walls), line.Spread);
-        }
+        ++map.Row.SpawnLines;
+        map.Row.Monsters += line.Spread.Count;
+        map.Row.MonstersPerHour += line.Spread.Count * kMinutesPerHour / line.Time;
+        map.Spreads.push_back(line.Spread);
         auto [monster, newMonster] = Monsters_.Of(std::string(line.Monster));
         if (newMonster) {
             monster.Monster = line.Monster;
@@ -64,29 +70,39 @@ public:
     }
 
     SpawnStatistics Take() && {
-        SpawnStatistics statistics{std::move(Maps_).Take(), std::move(Monsters_).Take()};
-        for (MapStatistics& map : statistics.Maps) {
-            if (map.WalkableCells && *map.WalkableCells > 0) {
-                map.MonstersPerThousandWalkableCells = static_cast<double>(map.Monsters) *
-                                                       kCellsPerThousand /
-                                                       static_cast<double>(*map.WalkableCells);
+        SpawnStatistics statistics{{}, std::move(Monsters_).Take()};
+        for (MapTally& map : std::move(Maps_).Take()) {
+            if (map.Walls) {
+                map.Row.WalkableCells = WalkableCells(*map.Walls);
+                map.Row.ExpectedDropped = ExpectedDropped(*map.Walls, map.Spreads);
             }
+            if (map.Row.WalkableCells > 0) {
+                map.Row.MonstersPerThousandWalkableCells =
+                    static_cast<double>(map.Row.Monsters) * kCellsPerThousand /
+                    static_cast<double>(*map.Row.WalkableCells);
+            }
+            statistics.Maps.push_back(std::move(map.Row));
         }
         return statistics;
     }
 
 private:
-    void StartMap(MapStatistics& map, std::string_view name) {
-        map.Map = name;
-        if (const MapWalls* walls = Server_.Walls(name)) {
-            map.WalkableCells = WalkableCells(*walls);
-            map.ExpectedDropped = 0;
+    void StartMap(MapTally& map, std::string_view name) {
+        map.Row.Map = name;
+        map.Walls = Server_.Walls(name);
+    }
+
+    static double ExpectedDropped(const MapWalls& walls, std::span<const SpawnSpread> spreads) {
+        PlacementMap map(walls);
+        double dropped = 0;
+        for (const SpawnSpread& spread : spreads) {
+            dropped += kestrune::ExpectedDropped(map, spread);
         }
+        return dropped;
     }
 
     ServerData& Server_;
-    PlacementMaps Placements_;
-    Rows<MapStatistics> Maps_;
+    Rows<MapTally> Maps_;
     Rows<MonsterStatistics> Monsters_;
     std::unordered_set<std::string> MonsterMaps_;  // monster, a line feed, map key
 };

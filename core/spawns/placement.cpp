@@ -79,9 +79,12 @@ std::int64_t SquareWalkableCells(const MapWalls& walls, const SpawnSpread& sprea
                            spread.Y + range);
 }
 
-// The most on `cells` cells, of values sorted from the highest and `alike` more cells
-// of `each`.
+// The most on `cells` cells, of `values` and `alike` more cells of `each`.
 double MostOf(std::vector<double> values, std::int64_t alike, double each, std::size_t cells) {
+    const std::size_t chosen = std::min(cells, values.size());
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(chosen),
+                             std::greater<>());
+    values.resize(chosen);
     std::ranges::sort(values, std::greater<>());
     double sum = 0;
     std::size_t taken = 0;
@@ -129,53 +132,50 @@ double MostOnCells(const Landing& landing, std::size_t cells) {
 }
 
 // Drawn evenly, each walkable cell of the square keeps its share: only the monsters
-// that walks move are gathered cell by cell. Those that new draws place add at most
-// their number to any cells; only when they may tip the balance are their cells
-// gathered too.
+// that walks move are gathered cell by cell. A line that does not draw evenly has
+// its landing gathered whole, less what new draws place.
 LandingSummary SummarizeLanding(PlacementMap& map, const SpawnSpread& spread) {
     LandingSummary summary;
     summary.SquareWalkableCells = SquareWalkableCells(map.Walls(), spread);
     const auto tenth = static_cast<std::size_t>(summary.SquareWalkableCells / 10);
-    const double half = spread.Count / 2.0;
-    const auto piledIfOverHalf = [&](double most) {
-        summary.PiledOnTenth = most > half ? std::optional(most) : std::nullopt;
-    };
-    const auto fromLanding = [&] {
-        const Landing landing = ExpectedLanding(map, spread);
-        summary.Dropped = landing.Dropped;
-        piledIfOverHalf(tenth > 0 ? MostOnCells(landing, tenth) : 0);
-        return summary;
-    };
     LineSpread line(map, spread);
     const std::optional<double> share = line.EvenCellShare();
-    if (!share) {
-        return fromLanding();
-    }
     std::vector<LandingCell> moved;
+    double movedMonsters = 0;
     const SpreadTotals totals =
         line.Run<Gather::MovedByWalks>([&](std::int32_t x, std::int32_t y, double monsters) {
             moved.push_back({x, y, monsters});
+            movedMonsters += monsters;
         });
     summary.Dropped = totals.Dropped;
+    summary.PlacedByRedraw = totals.PlacedByRedraw;
     if (tenth == 0) {
         return summary;
     }
-    const double own = *share * spread.Count;
-    const std::int64_t range = std::max(spread.Range, 0);
-    std::vector<double> values;
-    std::int64_t movedInSquare = 0;
-    for (const LandingCell& cell : Merged(std::move(moved))) {
-        const bool inSquare = std::abs(std::int64_t{cell.X} - spread.X) <= range &&
-                              std::abs(std::int64_t{cell.Y} - spread.Y) <= range;
-        movedInSquare += inSquare ? 1 : 0;
-        values.push_back(cell.Monsters + (inSquare ? own : 0));
+    double most = 0;
+    if (share) {
+        const double own = *share * spread.Count;
+        // No tenth of the cells holds more than its own shares and every moved monster.
+        if (static_cast<double>(tenth) * own + movedMonsters <= spread.Count / 2.0) {
+            return summary;
+        }
+        const std::int64_t range = std::max(spread.Range, 0);
+        std::vector<double> values;
+        std::int64_t movedInSquare = 0;
+        for (const LandingCell& cell : Merged(std::move(moved))) {
+            const bool inSquare = std::abs(std::int64_t{cell.X} - spread.X) <= range &&
+                                  std::abs(std::int64_t{cell.Y} - spread.Y) <= range;
+            movedInSquare += inSquare ? 1 : 0;
+            values.push_back(cell.Monsters + (inSquare ? own : 0));
+        }
+        most = MostOf(std::move(values), summary.SquareWalkableCells - movedInSquare, own, tenth);
+    } else {
+        most =
+            std::max(0.0, MostOnCells(ExpectedLanding(map, spread), tenth) - totals.PlacedByRedraw);
     }
-    const double most =
-        MostOf(std::move(values), summary.SquareWalkableCells - movedInSquare, own, tenth);
-    if (totals.PlacedByRedraw > 0 && most + totals.PlacedByRedraw > half) {
-        return fromLanding();
+    if (most > spread.Count / 2.0) {
+        summary.PiledOnTenth = most;
     }
-    piledIfOverHalf(most);
     return summary;
 }
 

@@ -56,8 +56,10 @@ double MostOnCells(const Landing& landing, std::size_t cells);
 // What the checker asks of a line's landing, without the cells.
 struct LandingSummary {
     double Dropped = 0;
-    // The monsters on the tenth of the square's walkable cells that get the most, when
-    // they are more than half the count (and a tenth is a cell at least).
+    // Monsters that a new draw places, spread over half the map's width.
+    double PlacedByRedraw = 0;
+    // Of the others, those on the tenth of the square's walkable cells that get the
+    // most, when they are more than half the count (and a tenth is a cell at least).
     std::optional<double> PiledOnTenth;
     std::int64_t SquareWalkableCells = 0;
 };

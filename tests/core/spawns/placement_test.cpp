@@ -207,6 +207,7 @@ TEST(ExpectedLanding, MatchesTheEngineRunManyTimes) {
          [&](int x, int y) { return scattered[static_cast<std::size_t>(y * 120 + x)]; },
          {60, 40, 20, 10, 40}},
         {"always concentrated near the edge", 100, 60, kOpen, {5, 5, 3, 10, 100}},
+        {"cells left of the map piled into its first columns", 100, 70, kOpen, {2, 30, 30, 10, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,9 +230,15 @@ TEST(ExpectedLanding, MatchesTheEngineRunManyTimes) {
         EXPECT_NEAR(ExpectedDropped(map, c.spread), landing.Dropped, 1e-9);
         const LandingSummary summary = SummarizeLanding(map, c.spread);
         EXPECT_NEAR(summary.Dropped, landing.Dropped, 1e-9);
+        // The summary's pile leaves out what new draws place, which the landing's holds.
         const double most =
             MostOnCells(landing, static_cast<std::size_t>(landing.SquareWalkableCells / 10));
-        EXPECT_NEAR(summary.PiledOnTenth.value_or(0), most > c.spread.Count / 2.0 ? most : 0, 1e-9);
+        if (summary.PlacedByRedraw == 0) {
+            EXPECT_NEAR(summary.PiledOnTenth.value_or(0), most > c.spread.Count / 2.0 ? most : 0,
+                        1e-9);
+        } else {
+            EXPECT_LE(summary.PiledOnTenth.value_or(0), most + 1e-9);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "spawns/row_walls.h"
 
+#include <algorithm>
+
 namespace kestrune {
 
 namespace {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/csv.h"
+
 namespace kestrune::cli {
 
 namespace {
@@ -122,36 +124,18 @@ void WriteText(const Table& table, std::ostream& out) {
     }
 }
 
-// A field quoted when it holds a comma, a quote or a line break, its quotes doubled.
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c == '"' ? "\"\"" : std::string(1, c);
-    }
-    return quoted + '"';
-}
-
 void WriteCsv(const Table& table, std::ostream& out) {
-    const auto writeRow = [&](const std::vector<std::string>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            out << (i == 0 ? "" : ",") << CsvField(fields[i]);
-        }
-        out << "\r\n";
-    };
     std::vector<std::string> titles;
     for (const Column& column : table.Columns) {
         titles.emplace_back(column.Title);
     }
-    writeRow(titles);
+    out << CsvRecord(titles);
     for (const auto& row : table.Rows) {
         std::vector<std::string> fields;
         for (const Value& value : row) {
             fields.push_back(value.value_or(""));
         }
-        writeRow(fields);
+        out << CsvRecord(fields);
     }
 }
 

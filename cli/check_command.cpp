@@ -9,9 +9,8 @@
 #include "cli/command_line.h"
 #include "cli/problem_output.h"
 #include "cli/read_failure_text.h"
-#include "core/config/settings.h"
+#include "cli/server_options.h"
 #include "core/files/paths.h"
-#include "core/server/lists.h"
 #include "core/server/server_folders.h"
 #include "core/spawns/checker.h"
 #include "core/spawns/server_check.h"
@@ -59,60 +58,6 @@ Exit status:
 constexpr KnownOption kOptions[] = {
     {"mapinfo", true}, {"monsters", true}, {"maps", true}, {"server", true}, {"format", true}};
 
-// The option's value, or the setting stored under `key` when the option is not given.
-std::string PathOf(const CommandArguments& arguments, std::string_view option,
-                   std::string_view key) {
-    const auto given = arguments.Options.find(std::string(option));
-    return given != arguments.Options.end() ? given->second : ReadSetting(key);
-}
-
-// Says that an input cannot be read, and why when a reason is given; gives false.
-bool CannotRead(std::ostream& err, std::string_view what, std::string_view path,
-                std::string_view reason) {
-    err << "kestrune-cli check: cannot read " << what << "'" << path << "'";
-    if (!reason.empty()) {
-        err << ": " << reason;
-    }
-    err << '\n';
-    return false;
-}
-
-// Reads the monster names that the option or the setting names into `server`; false,
-// with a message, when a path that is given cannot be read.
-bool ReadMonsters(const CommandArguments& arguments, ServerData& server, std::ostream& err) {
-    const std::string monsters = PathOf(arguments, "monsters", kDbFileKey);
-    if (monsters.empty()) {
-        return true;
-    }
-    const auto names = ReadMonsterFile(monsters);
-    if (!names.Ok()) {
-        return CannotRead(err, "the monster export ", monsters, ReadFailureText(names.Failure));
-    }
-    server.SetMonsters(names.Value);
-    return true;
-}
-
-// Reads the server's data that the paths name into `server`; false, with a message,
-// when a path that is given cannot be read.
-bool ReadServerData(const CommandArguments& arguments, ServerData& server, std::ostream& err) {
-    const std::string mapInfo = PathOf(arguments, "mapinfo", kMapInfoFileKey);
-    const std::string maps = PathOf(arguments, "maps", kMapDirKey);
-    if (!maps.empty()) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(PathFromText(maps), error)) {
-            return CannotRead(err, "the MAP folder ", maps, "");
-        }
-    }
-    if (!mapInfo.empty()) {
-        const auto items = ReadMapListFile(mapInfo);
-        if (!items.Ok()) {
-            return CannotRead(err, "the MapInfo file ", mapInfo, ReadFailureText(items.Failure));
-        }
-        server.SetMaps(items.Value, maps);
-    }
-    return ReadMonsters(arguments, server, err);
-}
-
 int StatusOf(std::span<const FileProblem> problems, bool unreadable) {
     const bool errors = std::ranges::any_of(problems, [](const FileProblem& problem) {
         return LevelOf(problem.Code) == ProblemLevel::Error;
@@ -127,7 +72,7 @@ int CheckSpawnFiles(const CommandArguments& parsed, ProblemFormat format, std::o
         return ArgumentsWrong(kCommand, "no spawn file given", err);
     }
     ServerData server;
-    if (!ReadServerData(parsed, server, err)) {
+    if (!ReadServerData(kCommand, parsed, server, err)) {
         return kExitBadInput;
     }
     bool unreadable = false;
@@ -135,7 +80,7 @@ int CheckSpawnFiles(const CommandArguments& parsed, ProblemFormat format, std::o
     for (const std::string& path : parsed.Operands) {
         const auto file = ReadSpawnFileText(path);
         if (!file.Ok()) {
-            unreadable = !CannotRead(err, "", path, ReadFailureText(file.Failure));
+            unreadable = !SayCannotRead(err, kCommand, "", path, ReadFailureText(file.Failure));
             continue;
         }
         for (Problem& problem : CheckSpawnFile(file.Value, server)) {
@@ -163,12 +108,12 @@ int CheckServerFolder(const CommandArguments& parsed, ProblemFormat format, std:
         return kExitBadInput;
     }
     ServerData server;
-    if (!ReadMonsters(parsed, server, err)) {
+    if (!ReadMonsterNames(kCommand, parsed, server, err)) {
         return kExitBadInput;
     }
     const ServerCheck check = CheckServer(*paths, server);
     for (const FileFailure& failure : check.Failures) {
-        CannotRead(err, "", failure.Path, ReadFailureText(failure.Failure));
+        SayCannotRead(err, kCommand, "", failure.Path, ReadFailureText(failure.Failure));
     }
     const auto missing = [&](bool found, std::string_view path) {
         const bool unread = std::ranges::any_of(

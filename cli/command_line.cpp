@@ -8,11 +8,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     R"(Usage: kestrune-cli COMMAND [OPTION]... [ARGUMENT]...
-Check spawn lists and draw map files of a legend-style game server, with no window.
+Check and count spawn lists and draw map files of a legend-style game server, with no window.
 
 Commands:
   check    check spawn lists as the game server reads them
   render   write the picture of a map file as a PNG image
+  stats    print what each map and each monster of spawn lists holds
 
 Options:
   -h, --help     show this help and exit
@@ -61,6 +62,9 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
     }
     if (command == "render") {
         return RunRender(arguments.subspan(1), out, err);
+    }
+    if (command == "stats") {
+        return RunStats(arguments.subspan(1), out, err);
     }
     return ArgumentsWrong("", "unknown command '" + command + "'", err);
 }

@@ -21,8 +21,9 @@ inline constexpr int kExitBadInput = 2;  // an input unreadable, or the argument
 // prints results to `out` and complaints to `err`, and gives the exit status.
 int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 
-// The two commands, given the arguments after their names.
+// The commands, given the arguments after their names.
 int RunCheck(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+int RunStats(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
 // Render with the steps that write the picture's file given, which tests make fail.
 int RunRender(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,

@@ -78,4 +78,18 @@ std::string RecordKindNote(const OpenedMapFile& map) {
            std::to_string(map.KindBySize->FileRecordSize) + "-byte records: read as those";
 }
 
+bool SayCannotRead(std::ostream& err, std::string_view command, std::string_view what,
+                   std::string_view path, std::string_view reason) {
+    err << "kestrune-cli " << command << ": cannot read ";
+    if (!what.empty()) {
+        err << what << ' ';
+    }
+    err << "'" << path << "'";
+    if (!reason.empty()) {
+        err << ": " << reason;
+    }
+    err << '\n';
+    return false;
+}
+
 }  // namespace kestrune::cli

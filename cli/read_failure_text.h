@@ -2,6 +2,7 @@
 // messages.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,12 @@ namespace kestrune::cli {
 // The reason alone, such as "Is a directory", "not a regular file (a FIFO)" or
 // "larger than 256 MiB": the system's own words where it gave a reason.
 std::string ReadFailureText(const ReadFailure& failure);
+
+// Says on `err` that `command` cannot read the input at `path`: "kestrune-cli check:
+// cannot read the MapInfo file '<path>': <reason>", `what` naming the input where it
+// helps and the reason left out where there is none. Gives false.
+bool SayCannotRead(std::ostream& err, std::string_view command, std::string_view what,
+                   std::string_view path, std::string_view reason);
 
 // Why the map file asked for at `path` gives no map: "cannot read '<path>': <reason>",
 // "'<path>' is no map file" and so on.

@@ -63,6 +63,10 @@ std::string_view ProblemText(ProblemCode code) {
             return "守卫坐标的方括号：各版本服务器读出的位置不同";
         case ProblemCode::IncludeMissing:
             return "包含的文件不存在";
+        case ProblemCode::MonstersDropped:
+            return "预计超过一成的怪物刷不出来：服务器从阻挡格向右找了 31 次仍无可走的格子";
+        case ProblemCode::MonstersPiled:
+            return "预计过半的怪物挤在范围内一成的可走格子上：落在阻挡上的怪物被服务器移到右侧";
     }
     return {};
 }

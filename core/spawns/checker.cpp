@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "files/file_reading.h"
 #include "spawns/message_text.h"
+#include "spawns/placement.h"
 #include "spawns/spawn_lines.h"
+#include "spawns/spawn_values.h"
 #include "text/control_characters.h"
 #include "text/gbk.h"
 #include "text/lines.h"
@@ -25,7 +28,7 @@ struct Rule {
 };
 
 // Indexed by ProblemCode.
-constexpr std::array<Rule, 27> kRules = {{
+constexpr std::array<Rule, 29> kRules = {{
     {"too-few-fields", ProblemLevel::Error},     {"bad-number", ProblemLevel::Error},
     {"unknown-map", ProblemLevel::Error},        {"time-not-positive", ProblemLevel::Error},
     {"unknown-monster", ProblemLevel::Error},    {"outside-map", ProblemLevel::Error},
@@ -39,11 +42,18 @@ constexpr std::array<Rule, 27> kRules = {{
     {"spawn-on-gate", ProblemLevel::Warning},    {"map-defined-twice", ProblemLevel::Warning},
     {"unknown-map-flag", ProblemLevel::Warning}, {"npc-on-wall", ProblemLevel::Warning},
     {"npc-unknown-map", ProblemLevel::Error},    {"guard-brackets", ProblemLevel::Warning},
-    {"include-missing", ProblemLevel::Error},
+    {"include-missing", ProblemLevel::Error},    {"monsters-dropped", ProblemLevel::Warning},
+    {"monsters-piled", ProblemLevel::Warning},
 }};
 
 const Rule& RuleOf(ProblemCode code) {
     return kRules[static_cast<std::size_t>(code)];
+}
+
+// A figure with one decimal: "4.2".
+std::string Decimal(double value) {
+    const auto tenths = static_cast<long long>(std::llround(value * 10));
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::string CodePoint(char32_t code) {
@@ -58,11 +68,12 @@ std::string CodePoint(char32_t code) {
 class LineCheck {
 public:
     LineCheck(std::string_view line, std::size_t number, ServerData& server,
-              FileByteCounter& fileBytes, std::vector<Problem>& problems)
+              FileByteCounter& fileBytes, PlacementMaps& placements, std::vector<Problem>& problems)
         : Line_(line),
           Number_(number),
           Server_(server),
           FileBytes_(fileBytes),
+          Placements_(placements),
           Problems_(problems) {}
 
     void Run() {
@@ -99,6 +110,9 @@ public:
         CheckValues(range, count, time);
         if (x && y) {
             CheckPlace(*x, *y, range);
+        }
+        if (x && y && range && count && time && *time > 0) {
+            CheckLanding({*x, *y, *range, *count, ConcentrationPercent(Parsed_, Line_)});
         }
     }
 
@@ -219,10 +233,35 @@ private:
         }
     }
 
+    // Where the server puts the line's monsters, on a map whose walls are known.
+    void CheckLanding(const SpawnSpread& spread) {
+        const MapWalls* walls = Server_.Walls(Field(SpawnField::Map));
+        if (!walls || !walls->Contains(spread.X, spread.Y) || spread.Count <= 0) {
+            return;
+        }
+        const LandingSummary landing = SummarizeLanding(Placements_.Of(*walls), spread);
+        const double count = spread.Count;
+        if (landing.Dropped > count / 10) {
+            Report(ProblemCode::MonstersDropped,
+                   "about " + Decimal(landing.Dropped) + " of " + std::to_string(spread.Count) +
+                       " monsters are never placed: the server's walk from a wall finds no "
+                       "walkable cell within 31 looks");
+        }
+        if (landing.PiledOnTenth) {
+            Report(ProblemCode::MonstersPiled,
+                   "about " + Decimal(*landing.PiledOnTenth) + " of " +
+                       std::to_string(spread.Count) + " monsters land on " +
+                       std::to_string(landing.SquareWalkableCells / 10) +
+                       " cells, a tenth of the " + std::to_string(landing.SquareWalkableCells) +
+                       " walkable cells of the square");
+        }
+    }
+
     std::string_view Line_;
     std::size_t Number_;
     ServerData& Server_;
     FileByteCounter& FileBytes_;
+    PlacementMaps& Placements_;
     std::vector<Problem>& Problems_;
     SpawnLine Parsed_;
 };
@@ -244,8 +283,9 @@ std::string_view ProblemLevelName(ProblemLevel level) {
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server) {
     std::vector<Problem> problems;
     FileByteCounter fileBytes;
+    PlacementMaps placements;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        LineCheck(lines[i], i + 1, server, fileBytes, problems).Run();
+        LineCheck(lines[i], i + 1, server, fileBytes, placements, problems).Run();
     }
     return problems;
 }

@@ -45,6 +45,9 @@ enum class ProblemCode {
     NpcUnknownMap,    // error: a merchant, NPC or guard on a map not in MapInfo
     GuardBrackets,    // warning: the engines read the guard's position differently
     IncludeMissing,   // error: an include line names no file that is there
+    // Where the server's regeneration leaves a line's monsters (see placement.h):
+    MonstersDropped,  // warning: over a tenth of the count expected never to be placed
+    MonstersPiled,    // warning: over half the count expected on a tenth of the walkable cells
 };
 
 // The code as the command line prints it, such as "too-few-fields".

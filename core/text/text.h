@@ -34,7 +34,8 @@ std::vector<std::string> SplitText(std::string_view text, std::string_view separ
 // True when the texts are equal but for the letter case of A to Z.
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 
-// The text with A to Z in lower case, every other byte as it is.
+// The text with A to Z in lower case, every other byte as it is: a key under which
+// texts equal for EqualIgnoringAsciiCase meet.
 std::string AsciiLowerCase(std::string_view text);
 
 // The one-character text of a Unicode code point; U+FFFD for a code that is

@@ -240,6 +240,124 @@ TEST_F(CommandLineTest, HelpGoesToStandardOutput) {
     EXPECT_NE(RunCli({"render", "--help"}).out.find("--server-walls"), std::string::npos);
 }
 
+// Map "0" has 64 walkable cells, "D021" 16; a monster name holds a comma and quotes.
+class StatsTest : public CommandLineTest {
+protected:
+    StatsTest() {
+        spawns =
+            testing::WriteGbkFile(folder, "stats.txt",
+                                  ";[0 比奇省]\r\n0 5 5 鸡 2 3 1\r\nd021 1 1 骷髅战士 0 1 10\r\n"
+                                  "0 5 4 Big,\"Hen\" 0 3 30\r\n0 5 5 鸡 2 0 1\r\n");
+    }
+
+    CliRun Stats(std::vector<std::string> options) {
+        std::vector<std::string> arguments = {"stats", "--mapinfo", mapInfo, "--maps", mapFolder};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.push_back(spawns);
+        return RunCli(arguments);
+    }
+
+    std::string spawns;
+};
+
+TEST_F(StatsTest, PrintsTheTablesAsCsv) {
+    const CliRun maps = Stats({"--format", "csv"});
+    EXPECT_EQ(maps.status, 0);
+    EXPECT_EQ(maps.err, "");
+    EXPECT_EQ(maps.out,
+              "Map,Spawn lines,Monsters,Monsters per hour,Walkable cells,"
+              "\"Monsters per 1,000 walkable cells\",Expected dropped\r\n"
+              "0,2,6,186.0,64,93.75,0.0\r\n"
+              "d021,1,1,6.0,16,62.50,0.0\r\n");
+    EXPECT_EQ(Stats({"--format=csv", "--table", "monsters"}).out,
+              "Monster,Monsters,Maps,Spawn lines\r\n"
+              "鸡,3,1,1\r\n"
+              "骷髅战士,1,1,1\r\n"
+              "\"Big,\"\"Hen\"\"\",3,1,1\r\n");
+}
+
+TEST_F(StatsTest, PrintsTheTablesAsJsonAndText) {
+    const CliRun json = Stats({"--format", "json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out,
+              "{\n"
+              "  \"maps\": [\n"
+              "    {\"map\": \"0\", \"spawn_lines\": 2, \"monsters\": 6, \"monsters_per_hour\": "
+              "186.0, \"walkable_cells\": 64, \"monsters_per_1000_walkable_cells\": 93.75, "
+              "\"expected_dropped\": 0.0},\n"
+              "    {\"map\": \"d021\", \"spawn_lines\": 1, \"monsters\": 1, "
+              "\"monsters_per_hour\": 6.0, \"walkable_cells\": 16, "
+              "\"monsters_per_1000_walkable_cells\": 62.50, \"expected_dropped\": 0.0}\n"
+              "  ],\n"
+              "  \"monsters\": [\n"
+              "    {\"monster\": \"鸡\", \"monsters\": 3, \"maps\": 1, \"spawn_lines\": 1},\n"
+              "    {\"monster\": \"骷髅战士\", \"monsters\": 1, \"maps\": 1, \"spawn_lines\": 1},\n"
+              "    {\"monster\": \"Big,\\\"Hen\\\"\", \"monsters\": 3, \"maps\": 1, "
+              "\"spawn_lines\": 1}\n"
+              "  ]\n"
+              "}\n");
+    const CliRun text = Stats({});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out,
+              "Maps\n"
+              "Map   Spawn lines  Monsters  Monsters per hour  Walkable cells  "
+              "Monsters per 1,000 walkable cells  Expected dropped\n"
+              "0               2         6              186.0              64"
+              "                              93.75               0.0\n"
+              "d021            1         1                6.0              16"
+              "                              62.50               0.0\n"
+              "\n"
+              "Monsters\n"
+              "Monster    Monsters  Maps  Spawn lines\n"
+              "鸡                3     1            1\n"
+              "骷髅战士          1     1            1\n"
+              "Big,\"Hen\"         3     1            1\n");
+}
+
+// Without the server's files every map counts, and cells and dropped monsters are empty.
+TEST_F(StatsTest, WithoutTheMapsLeavesTheirFiguresEmpty) {
+    const CliRun run = RunCli({"stats", "--format", "json", "--table", "maps", spawns});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\"walkable_cells\": null, \"monsters_per_1000_walkable_cells\": null, "
+                           "\"expected_dropped\": null"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("monsters\": ["), std::string::npos);
+}
+
+TEST_F(StatsTest, WrongArgumentsAndUnreadableFilesGiveStatusTwo) {
+    const std::string missing = folder.File("missing.txt");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {{"stats"},
+         "kestrune-cli stats: no spawn file given\n"
+         "Try 'kestrune-cli stats --help' for more information.\n"},
+        {{"stats", "--format", "xml", spawns},
+         "kestrune-cli stats: invalid format 'xml'\n"
+         "Try 'kestrune-cli stats --help' for more information.\n"},
+        {{"stats", "--table", "lines", spawns},
+         "kestrune-cli stats: invalid table 'lines'\n"
+         "Try 'kestrune-cli stats --help' for more information.\n"},
+        {{"stats", "--format", "csv", "--table", "both", spawns},
+         "kestrune-cli stats: csv holds one table: --table maps or --table monsters\n"
+         "Try 'kestrune-cli stats --help' for more information.\n"},
+        {{"stats", spawns, missing},
+         "kestrune-cli stats: cannot read '" + missing + "'" + NoSuchFile() + "\n"},
+        {{"stats", "--mapinfo", missing, spawns},
+         "kestrune-cli stats: cannot read the MapInfo file '" + missing + "'" + NoSuchFile() +
+             "\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_NE(RunCli({"stats", "--help"}).out.find("--format FORMAT"), std::string::npos);
+}
+
 // The grey level of each cell of a picture drawn at `zoom`, checked over all of
 // the cell's pixels.
 void ExpectPicture(const QImage& picture, int zoom, const std::function<int(int x, int y)>& shade) {

@@ -91,6 +91,8 @@ TEST(ProblemCodes, HaveTheirFixedNamesAndLevels) {
         {ProblemCode::NpcUnknownMap, "npc-unknown-map", ProblemLevel::Error},
         {ProblemCode::GuardBrackets, "guard-brackets", ProblemLevel::Warning},
         {ProblemCode::IncludeMissing, "include-missing", ProblemLevel::Error},
+        {ProblemCode::MonstersDropped, "monsters-dropped", ProblemLevel::Warning},
+        {ProblemCode::MonstersPiled, "monsters-piled", ProblemLevel::Warning},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProblemCodeName(c.code), c.name);
@@ -195,6 +197,48 @@ TEST_F(CheckerTest, AreaWalled) {
         {"0 1 1 鸡 -1 1 1", 0},
     };
     ExpectRule(ProblemCode::AreaWalled, cases);
+}
+
+// Map "band", 300 x 60: walls on columns 40 to 179, wider than the server's walk of
+// 31 looks 3 columns apart reaches; map "open", 100 x 60, without walls.
+class LandingCheckTest : public CheckerTest {
+protected:
+    LandingCheckTest() {
+        folder.Write("band.map",
+                     tools::MapFileBytes(300, 60, [](int x, int) { return x >= 40 && x < 180; }));
+        folder.Write("open.map", tools::MapFileBytes(100, 60, [](int, int) { return false; }));
+        const std::vector<std::string> maps = {"[band 带]", "[open 原野]"};
+        server.SetMaps(maps, folder.Path() + kPathSeparator);
+    }
+};
+
+TEST_F(LandingCheckTest, MonstersDropped) {
+    const RuleCase cases[] = {
+        {"band 60 30 鸡 12 10 1", 1},  // all in the band
+        {"band 36 30 鸡 4 10 1", 1},   // one column of nine: 1.1 of 10
+        {"band 35 30 鸡 5 10 1", 0},   // one of eleven: 0.9
+        {"band 60 30 鸡 12 0 1", 0},   {"band 60 30 鸡 12 10 0", 0},   // nothing spawns
+        {"open 50 30 鸡 30 10 1", 0},  {"band 400 30 鸡 12 10 1", 0},  // outside the map
+        {"nomap 60 30 鸡 12 10 1", 0},
+    };
+    ExpectRule(ProblemCode::MonstersDropped, cases);
+    const std::vector<Problem> problems = Check({"band 60 30 鸡 12 10 1"});
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].Code, ProblemCode::AreaWalled);
+    EXPECT_EQ(problems[1].Message,
+              "about 10.0 of 10 monsters are never placed: the server's walk from a wall finds "
+              "no walkable cell within 31 looks");
+}
+
+// Cells left of the map walk into its first three columns.
+TEST_F(LandingCheckTest, MonstersPiled) {
+    const RuleCase cases[] = {
+        {"open 2 30 鸡 30 10 1", 1},
+        {"open 50 30 鸡 30 10 1", 0},
+        {"open 50 30 鸡 1 10 1", 0},  // nine cells: a tenth of them is no cell
+        {"open 0 30 鸡 0 10 1", 0},
+    };
+    ExpectRule(ProblemCode::MonstersPiled, cases);
 }
 
 TEST_F(CheckerTest, RangeOver255) {

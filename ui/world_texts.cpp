@@ -15,6 +15,9 @@ std::string CellWords(Cell cell) {
     return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")";
 }
 
+// The files of the world that ReadServerWorld looks for, includes aside.
+constexpr std::size_t kWorldFiles = 6;
+
 // The servers' directions, 0 facing up and each next one an eighth turn clockwise.
 constexpr std::array<std::string_view, 8> kFacings = {"上", "右上", "右", "右下",
                                                       "下", "左下", "左", "左上"};
@@ -95,9 +98,10 @@ std::string StartPointHint(const StartPoint& point, std::int32_t safeZoneSize) {
 }
 
 std::string WorldFilesText(const ServerWorld& world) {
-    const std::size_t lookedFor = world.FilesRead.size() + world.Failures.size();
-    return "文件 " + std::to_string(world.FilesRead.size()) + "/" +
-           std::to_string(std::max(lookedFor, std::size_t(1)));
+    // MapInfo, StartPoint, Merchant, Npcs, GuardList and the setup file, and the files
+    // that MapInfo's include lines name.
+    const std::size_t lookedFor = kWorldFiles + world.MapInfoIncludes.size();
+    return "文件 " + std::to_string(world.FilesRead.size()) + "/" + std::to_string(lookedFor);
 }
 
 std::string WorldFilesToolTip(const ServerWorld& world, const ServerPaths& paths) {

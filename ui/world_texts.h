@@ -32,7 +32,7 @@ std::string NpcHint(const Npc& npc);
 std::string GuardHint(const Guard& guard);
 std::string StartPointHint(const StartPoint& point, std::int32_t safeZoneSize);
 
-// The status bar's count of the world's files read: "文件 5/6".
+// The status bar's count of the world's files read of those looked for: "文件 5/6".
 std::string WorldFilesText(const ServerWorld& world);
 // Each file looked for, read, not there or unreadable, one a line.
 std::string WorldFilesToolTip(const ServerWorld& world, const ServerPaths& paths);

@@ -56,7 +56,7 @@ QIcon LegendIcon(WorldLayer layer) {
 LayerToggles::LayerToggles(QWidget& window, WindowLayout& layout) : QObject(&window) {
     // Over the frame's lower edge, right of the pointer position.
     auto* button = Place(new QToolButton(&window), names::kLayerToggles, 310, 431, 52, 16);
-    button->setText(QStringLiteral("图层▾"));
+    button->setText(QStringLiteral("图层"));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoFillBackground(true);
     auto* menu = new QMenu(button);

@@ -56,9 +56,12 @@ std::string_view LayerLegend(WorldLayer layer) {
     return {};
 }
 
-std::string MapFlagsText(const MapDefinition& map) {
+std::string MapFlagsText(const MapDefinition& map, bool known) {
     std::string text;
     for (const MapFlag& flag : map.Flags) {
+        if (flag.Known != known) {
+            continue;
+        }
         text += text.empty() ? "" : " ";
         text += flag.Name;
         if (!flag.Argument.empty()) {
@@ -70,7 +73,9 @@ std::string MapFlagsText(const MapDefinition& map) {
 
 std::string MapItemToolTip(const MapDefinition& map) {
     const std::string flags = MapFlagsText(map);
-    return "地图属性：" + (flags.empty() ? std::string("无") : flags);
+    const std::string ignored = MapFlagsText(map, false);
+    return "地图属性：" + (flags.empty() ? std::string("无") : flags) +
+           (ignored.empty() ? "" : "；服务器忽略：" + ignored);
 }
 
 std::string GateHint(const Gate& gate) {

@@ -20,9 +20,11 @@ std::string_view LayerName(WorldLayer layer);
 // What the layer's markers and colours mean.
 std::string_view LayerLegend(WorldLayer layer);
 
-// The map's flags as written, space-separated: "SAFE MUSIC(3)"; "" for none.
-std::string MapFlagsText(const MapDefinition& map);
-// The map list item's tooltip: "地图属性：SAFE MUSIC(3)", or that there are none.
+// The map's flags that the servers know (or, with `known` false, those they ignore) as
+// written, space-separated: "SAFE MUSIC(3)"; "" for none.
+std::string MapFlagsText(const MapDefinition& map, bool known = true);
+// The map list item's tooltip: "地图属性：SAFE MUSIC(3)", or that there are none, and
+// the flags the servers ignore.
 std::string MapItemToolTip(const MapDefinition& map);
 
 // The tooltips of the items on the map.

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(maps.item(WorldWindow::kZero)->toolTip(),
                  QStringLiteral("地图属性：SAFE MUSIC(3)"));
         QCOMPARE(maps.item(WorldWindow::kD021)->toolTip(),
-                 QStringLiteral("地图属性：FIGHT SHOP NOTHORSE"));
+                 QStringLiteral("地图属性：FIGHT；服务器忽略：SHOP NOTHORSE"));
         window.ShowZoomedIn(WorldWindow::kZero);
         QCOMPARE(Utf8(window.Controls().Status.PartText(kTotalPart)),
                  std::string("[0 比奇省 0]  SAFE MUSIC(3)      总计刷新怪物数量：0只"));

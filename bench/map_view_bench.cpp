@@ -95,5 +95,53 @@ BENCHMARK(BM_RepaintViewAtZoom)
     ->ArgsProduct({{1000, 4000}, {-2, 0, 3, 7}})
     ->Unit(benchmark::kMillisecond);
 
+// A map of side × side cells with every layer of the server's world on: 60 gates
+// leaving it, 60 arriving, 40 NPCs with their names, 30 guards and 12 start points with
+// their safe zones, spread over it. Arguments as above.
+void BM_RepaintViewWithEveryLayer(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    MapView view(side);
+    // Cell i of a scattering of cells, "x y" or with another separator.
+    const auto at = [side](int i, int salt, const char* separator = " ") {
+        return std::to_string((i * 7919 + salt) % side) + separator +
+               std::to_string((i * 104729 + salt * 31) % side);
+    };
+    std::string mapInfo = "[0 比奇省] MINE\r\n[1 其他]\r\n";
+    std::string npcs;
+    std::string guards;
+    std::string starts;
+    for (int i = 0; i < 60; ++i) {
+        mapInfo += "0 " + at(i, 1) + " -> 1 5 5\r\n1 5 5 -> 0 " + at(i, 2) + "\r\n";
+    }
+    for (int i = 0; i < 40; ++i) {
+        npcs += "商人" + std::to_string(i) + " 0 0 " + at(i, 3) + " 0 1\r\n";
+    }
+    for (int i = 0; i < 30; ++i) {
+        guards += "卫士 0 [" + at(i, 4, ",") + "] : " + std::to_string(i % 8) + "\r\n";
+    }
+    for (int i = 0; i < 12; ++i) {
+        starts += "0 " + at(i, 5) + "\r\n";
+    }
+    view.WriteGbkFile("MapInfo.txt", mapInfo);
+    view.WriteGbkFile("Npcs.txt", npcs);
+    view.WriteGbkFile("GuardList.txt", guards);
+    view.WriteGbkFile("StartPoint.txt", starts);
+    view.Open();
+    view.Controls().MapList.setCurrentRow(0);
+    ZoomTo(view.Controls().MapCanvas, static_cast<int>(state.range(1)));
+    QImage frame(533, 440, QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.PaintFrame(frame);
+    }
+    // MapInfo, StartPoint, Npcs and GuardList of the six files looked for.
+    if (view.Controls().Status.PartText(kWorldFilesPart) != QStringLiteral("文件 4/6")) {
+        state.SkipWithError("the world's files were not read");
+    }
+}
+BENCHMARK(BM_RepaintViewWithEveryLayer)
+    ->ArgNames({"side", "zoom_step"})
+    ->ArgsProduct({{1000, 4000}, {-2, 0, 3, 7}})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kestrune

@@ -45,7 +45,7 @@ void BM_RecheckListBox(benchmark::State& state) {
     const std::vector<std::string> monsters = {"鸡"};
     server.SetMaps(maps, folder.Path() + kPathSeparator);
     server.SetMonsters(monsters);
-    check.SetServer(std::move(server));
+    check.SetServer(std::move(server), nullptr);
     check.CheckNow();  // reads the map's walls
     for (auto _ : state) {
         check.CheckNow();

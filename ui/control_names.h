@@ -12,6 +12,7 @@ inline constexpr char kHorizontalScroll[] = "横向滚动条1";
 inline constexpr char kPointerLabel[] = "标签7";
 inline constexpr char kOnlyChosenMonster[] = "onlyChosenMonster";
 inline constexpr char kServerWalls[] = "serverWalls";
+inline constexpr char kLayerToggles[] = "layerToggles";
 
 // The map list and the monster list.
 inline constexpr char kMapGroup[] = "分组框3";

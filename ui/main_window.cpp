@@ -11,6 +11,7 @@
 #include "core/text/numbers.h"
 #include "ui/area_tool.h"
 #include "ui/control_names.h"
+#include "ui/include_opening.h"
 #include "ui/recovery_keeper.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/file_drops.h"
@@ -18,6 +19,7 @@
 #include "ui/toolkit/placing.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/window_status.h"
+#include "ui/world_texts.h"
 
 namespace kestrune {
 
@@ -31,6 +33,8 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     move(50, 50);
     Frame_ = new MapFrame(*this, Layout_);
     Lists_ = new ServerLists(*this, Layout_);
+    World_ = new WorldReading(dialogs, this);
+    WorldView_ = new WorldView(*Frame_, *Lists_, *new LayerToggles(*this, Layout_), this);
     BuildSettings();
     BuildSpawnFile();
     new AreaTool(*this, Layout_, *RangeField_, *Frame_);
@@ -39,7 +43,9 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     Overlay_ = new SpawnOverlay(*SpawnList_->document(), Document_->Session(), this);
     SpawnsOnMap_ = new SpawnsOnMap(*Overlay_, *SpawnList_, *Frame_, *Lists_, Document_->Session(),
                                    dialogs, this);
-    Checking_ = new SpawnChecking(*SpawnList_, *StatusBar_, *Lists_, *Paths_, dialogs, this);
+    Checking_ =
+        new SpawnChecking(*SpawnList_, *StatusBar_, *Lists_, *Paths_, *World_, dialogs, this);
+    new IncludeOpening(*SpawnList_, *Document_, *World_, dialogs);
     auto* recovery = new RecoveryKeeper(*Document_, *SpawnList_, dialogs, this);
     WireServer();
     WireMap();
@@ -52,7 +58,7 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
 void MainWindow::BuildSettings() {
     QGroupBox* group = PlaceGroup(this, names::kSettingsGroup, "信息配置", 329, 473, 232, 208);
     Layout_.Add(group, {Share::None, Share::All, Share::None, Share::None});
-    Paths_ = new ServerPaths(*group, Dialogs_);
+    Paths_ = new ServerPathFields(*group, Dialogs_);
     PlaceLabel(group, names::kRangeLabel, "刷怪范围：", 12, 112, 62, 12);
     PlaceLabel(group, names::kCountLabel, "刷怪个数：", 87, 112, 62, 12);
     PlaceLabel(group, names::kTimeLabel, "刷怪时间：", 159, 112, 62, 12);
@@ -86,6 +92,7 @@ void MainWindow::BuildStatusBar() {
     StatusBar_ = Place(new StatusBar({{8, false, "               "},
                                       {190, true, "Kestrune 开发组"},
                                       {50, false, ""},
+                                      {64, true, ""},
                                       {500, true, "      使用说明：README.md"}},
                                      this),
                        names::kStatusBar, 0, 666, 817, 20);
@@ -93,11 +100,12 @@ void MainWindow::BuildStatusBar() {
 }
 
 void MainWindow::WireServer() {
-    connect(Paths_, &ServerPaths::ListFilesChanged, this, &MainWindow::OnListFilesChanged);
-    connect(Paths_, &ServerPaths::MapFolderChanged, Checking_, &SpawnChecking::UpdateServer);
-    connect(Paths_, &ServerPaths::SettingNotStored, this, [this](const QString& message) {
+    connect(Paths_, &ServerPathFields::ListFilesChanged, this, &MainWindow::OnListFilesChanged);
+    connect(Paths_, &ServerPathFields::MapFolderChanged, Checking_, &SpawnChecking::UpdateServer);
+    connect(Paths_, &ServerPathFields::SettingNotStored, this, [this](const QString& message) {
         StatusBar_->SetPartText(kTotalPart, TextFromQt(message));
     });
+    connect(World_, &WorldReading::WorldRead, this, &MainWindow::OnWorldRead);
     connect(Lists_, &ServerLists::MapChosen, this, &MainWindow::OnMapChosen);
     connect(Lists_, &ServerLists::MonsterChosen, this, &MainWindow::OnMonsterChosen);
 }
@@ -156,7 +164,16 @@ void MainWindow::WireSpawnFile() {
 void MainWindow::OnListFilesChanged() {
     Lists_->Load(Paths_->MapInfoFile(), Paths_->MonsterFile());
     OnMonsterChosen();
+    World_->Read(Paths_->MapInfoFile());
+}
+
+void MainWindow::OnWorldRead() {
+    const ServerWorld& world = *World_->World();
+    StatusBar_->SetPartText(kWorldFilesPart, WorldFilesText(world));
+    StatusBar_->SetPartToolTip(kWorldFilesPart, WorldFilesToolTip(world, World_->Paths()));
+    WorldView_->ShowWorld(World_->World());
     Checking_->UpdateServer();
+    ShowTotal();
 }
 
 void MainWindow::OnMapChosen() {
@@ -166,10 +183,12 @@ void MainWindow::OnMapChosen() {
     if (!Frame_->ShowMapFile(MapFilePath(Paths_->MapFolder(), entry.MapFile))) {
         // No click places a spawn until a map is shown.
         session.ShowNoMap();
+        WorldView_->FollowShownMap({});
         return;
     }
     session.ShowMap(item, entry);
     Overlay_->FollowShownMap();
+    WorldView_->FollowShownMap(entry.MapName);
     // The size in cells, at any zoom.
     const QSize cells = Frame_->MapSize();
     setWindowTitle(QtText("刷怪配置       " + item + "       (" + NumberToText(cells.width()) +
@@ -186,7 +205,9 @@ void MainWindow::ShowTotal() {
     // Before any map is shown, the status bar keeps its opening text.
     const std::string& item = Document_->Session().State().CurrentMapEntry;
     if (!item.empty()) {
-        StatusBar_->SetPartText(kTotalPart, TotalText(item, Overlay_->Total()));
+        const std::optional<MapDefinition>& map = WorldView_->ShownDefinition();
+        StatusBar_->SetPartText(kTotalPart,
+                                TotalText(item, map ? MapFlagsText(*map) : "", Overlay_->Total()));
     }
 }
 

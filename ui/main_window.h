@@ -1,7 +1,8 @@
 // The one window of the program: its parts where the layout puts them, and the wiring
 // between them. The parts hold the rules: the map frame (the map, zoom and pan), the
-// server's paths and lists, the spawn document (the list's text and its file), the
-// spawns on the map, the spawn checker and the area tool.
+// server's paths and lists, the server's world and its layers on the map, the spawn
+// document (the list's text and its file), the spawns on the map, the spawn checker
+// and the area tool.
 #pragma once
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 
 #include "core/files/write_steps.h"
 #include "ui/disk_change_bar.h"
+#include "ui/layer_toggles.h"
 #include "ui/map_frame.h"
 #include "ui/server_lists.h"
 #include "ui/server_paths.h"
@@ -25,6 +27,8 @@
 #include "ui/toolkit/number_field.h"
 #include "ui/toolkit/status_bar.h"
 #include "ui/window_layout.h"
+#include "ui/world_reading.h"
+#include "ui/world_view.h"
 
 namespace kestrune {
 
@@ -54,6 +58,7 @@ private:
     void WireMap();
     void WireSpawnFile();
     void OnListFilesChanged();
+    void OnWorldRead();
     void OnMapChosen();
     void OnMonsterChosen();
     void ShowTotal();
@@ -63,7 +68,7 @@ private:
     WindowLayout Layout_;
     MapFrame* Frame_ = nullptr;
     ServerLists* Lists_ = nullptr;
-    ServerPaths* Paths_ = nullptr;
+    ServerPathFields* Paths_ = nullptr;
     NumberField* RangeField_ = nullptr;   // 编辑框4
     NumberField* CountField_ = nullptr;   // 编辑框5
     NumberField* TimeField_ = nullptr;    // 编辑框6
@@ -77,6 +82,8 @@ private:
     SpawnOverlay* Overlay_ = nullptr;
     SpawnsOnMap* SpawnsOnMap_ = nullptr;
     SpawnChecking* Checking_ = nullptr;
+    WorldReading* World_ = nullptr;
+    WorldView* WorldView_ = nullptr;
 };
 
 }  // namespace kestrune

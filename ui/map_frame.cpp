@@ -1,7 +1,9 @@
 #include "ui/map_frame.h"
 
+#include <QHelpEvent>
 #include <QPalette>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -96,12 +98,9 @@ void MapFrame::BuildEdgeControls(QWidget& window, WindowLayout& layout) {
 void MapFrame::WireEvents(QWidget& window) {
     connect(VerticalScroll_, &QScrollBar::valueChanged, this, [this] { OnVScroll(); });
     connect(HorizontalScroll_, &QScrollBar::valueChanged, this, [this] { OnHScroll(); });
-    connect(MapCanvas_, &Canvas::LeftButtonPressed, this, [this](int x, int y, int keys) {
-        // A click with a modifier is no click on the cell: Shift drags a spawn.
-        if (Qt::KeyboardModifiers(keys) == Qt::NoModifier) {
-            emit CellClicked(x, y);
-        }
-    });
+    Clicks_ = new MapClicks(*MapCanvas_, this);
+    connect(Clicks_, &MapClicks::Clicked, this, &MapFrame::CellClicked);
+    connect(Clicks_, &MapClicks::DoubleClicked, this, &MapFrame::CellDoubleClicked);
     connect(MapCanvas_, &Canvas::PointerMoved, this,
             [this](int x, int y) { OnCanvasPointerMoved(x, y); });
     connect(MapCanvas_, &Canvas::RightButtonPressed, this, &MapFrame::CellRightClicked);
@@ -139,12 +138,37 @@ bool MapFrame::ShowMapFile(const std::string& path) {
     return true;
 }
 
-void MapFrame::SetOverlayPainter(Canvas::OverlayPainter paintOverlay) {
-    MapCanvas_->SetOverlayPainter(std::move(paintOverlay));
+void MapFrame::AddOverlayPainter(Canvas::OverlayPainter paintOverlay) {
+    MapCanvas_->AddOverlayPainter(std::move(paintOverlay));
 }
 
 void MapFrame::RepaintCells(const QRect& cells, QSize reach) {
     MapCanvas_->UpdateCells(cells, reach);
+}
+
+void MapFrame::RepaintAll() {
+    MapCanvas_->update();
+}
+
+void MapFrame::SetWallColours(QRgb blocked, QRgb shaded) {
+    MapCanvas_->SetWallColours(blocked, shaded);
+}
+
+void MapFrame::SetCellHint(CellHint hint) {
+    Hint_ = std::move(hint);
+}
+
+void MapFrame::SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell) {
+    Clicks_->SetDoubleClickCells(std::move(isDoubleClickCell));
+}
+
+void MapFrame::ShowCellHint(QPoint inCanvas, QPoint onScreen) const {
+    const QString hint = Hint_ ? Hint_(MapCanvas_->CellAt(inCanvas)) : QString();
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(onScreen, hint, MapCanvas_);
+    }
 }
 
 void MapFrame::DrawSquare(const SquareCorners& square) {
@@ -240,6 +264,11 @@ void MapFrame::KeepSmallMapInCorner() {
 }
 
 bool MapFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MapCanvas_ && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        ShowCellHint(help->pos(), help->globalPos());
+        return true;
+    }
     if ((watched != Viewport_ && watched != MapCanvas_) || event->type() != QEvent::Wheel) {
         return QObject::eventFilter(watched, event);
     }

@@ -14,9 +14,11 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "core/spawns/spawn_marks.h"
+#include "ui/map_clicks.h"
 #include "ui/toolkit/canvas.h"
 #include "ui/window_layout.h"
 
@@ -37,10 +39,24 @@ public:
     // The shown map's size in cells.
     QSize MapSize() const { return MapCanvas_->MapSize(); }
 
-    // Paints over the map on every repaint; see Canvas::SetOverlayPainter.
-    void SetOverlayPainter(Canvas::OverlayPainter paintOverlay);
+    // Paints over the map on every repaint, after the painters added before it; see
+    // Canvas::AddOverlayPainter.
+    void AddOverlayPainter(Canvas::OverlayPainter paintOverlay);
     // Repaints these cells, and `reach` pixels right of and below them.
     void RepaintCells(const QRect& cells, QSize reach);
+    // Repaints all of the map.
+    void RepaintAll();
+    // The walls in these colours until the next map; see Canvas::SetWallColours.
+    void SetWallColours(QRgb blocked, QRgb shaded);
+    // Pixels per cell.
+    double Zoom() const { return MapCanvas_->Zoom(); }
+
+    // What the map shows at a cell, as the tooltip of the pointer resting on it; ""
+    // for no tooltip.
+    using CellHint = std::function<QString(QPoint cell)>;
+    void SetCellHint(CellHint hint);
+    // The cells where a double-click means something (see MapClicks).
+    void SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell);
     // An outline around the square's cells, kept until the next map.
     void DrawSquare(const SquareCorners& square);
     // Brings the cell into view, in the middle of the frame, when it is out of sight.
@@ -55,6 +71,8 @@ public:
 signals:
     // A click without modifier keys on the cell.
     void CellClicked(int x, int y);
+    // A double-click without modifier keys on a cell of SetDoubleClickCells.
+    void CellDoubleClicked(int x, int y);
     void CellRightClicked(int x, int y, QPoint screenPosition);
     // The left button went down on one cell and up on another with Shift held.
     void CellDragged(int fromX, int fromY, int toX, int toY);
@@ -82,12 +100,15 @@ private:
     void KeepSmallMapInCorner();
     void OnWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint inFrame);
     void OnMiddleDrag(int dx, int dy);
+    void ShowCellHint(QPoint inCanvas, QPoint onScreen) const;
     QPoint FrameMiddle() const;
 
     bool MapShown_ = false;  // before any map, the bars keep the maxima they opened with
     int ZoomStep_;
     QFrame* Viewport_ = nullptr;
     Canvas* MapCanvas_ = nullptr;
+    MapClicks* Clicks_ = nullptr;
+    CellHint Hint_;
     QScrollBar* VerticalScroll_ = nullptr;
     QScrollBar* HorizontalScroll_ = nullptr;
     QLabel* PointerLabel_ = nullptr;

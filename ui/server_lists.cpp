@@ -107,4 +107,12 @@ void ServerLists::ChooseMapNamed(std::string_view mapName) {
     }
 }
 
+void ServerLists::SetMapToolTips(
+    const std::function<std::string(std::string_view mapName)>& toolTipOf) {
+    for (int row = 0; row < MapList_->count(); ++row) {
+        QListWidgetItem* item = MapList_->item(row);
+        item->setToolTip(QtText(toolTipOf(ParseMapEntry(TextFromQt(item->text())).MapName)));
+    }
+}
+
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     // Chooses the first map item whose map has this name (ASCII letters without case),
     // if any.
     void ChooseMapNamed(std::string_view mapName);
+
+    // Gives each map item the tooltip that `toolTipOf` gives for its map's name.
+    void SetMapToolTips(const std::function<std::string(std::string_view mapName)>& toolTipOf);
 
 signals:
     void MapChosen();

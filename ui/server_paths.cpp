@@ -20,7 +20,8 @@ constexpr std::string_view kMapFolderPrompt =
 
 }  // namespace
 
-ServerPaths::ServerPaths(QGroupBox& group, Dialogs& dialogs) : QObject(&group), Dialogs_(dialogs) {
+ServerPathFields::ServerPathFields(QGroupBox& group, Dialogs& dialogs)
+    : QObject(&group), Dialogs_(dialogs) {
     PlaceLabel(&group, names::kMapInfoLabel, "MapInfo：", 21, 23, 54, 12);
     MapInfoPath_ = Place(new QLineEdit(&group), names::kMapInfoPath, 75, 18, 134, 20);
     QPushButton* browseMapInfo = PlaceButton(&group, names::kBrowseMapInfo, "…", 210, 18, 18, 18);
@@ -36,30 +37,30 @@ ServerPaths::ServerPaths(QGroupBox& group, Dialogs& dialogs) : QObject(&group), 
             [this] { BrowseListFile(*MapInfoPath_, kMapInfoFileKey); });
     connect(browseMonsterFile, &QPushButton::clicked, this,
             [this] { BrowseListFile(*MonsterFilePath_, kDbFileKey); });
-    connect(browseMapFolder, &QPushButton::clicked, this, &ServerPaths::OnBrowseMapDir);
-    connect(MapFolderPath_, &QLineEdit::textChanged, this, &ServerPaths::MapFolderChanged);
+    connect(browseMapFolder, &QPushButton::clicked, this, &ServerPathFields::OnBrowseMapDir);
+    connect(MapFolderPath_, &QLineEdit::textChanged, this, &ServerPathFields::MapFolderChanged);
 }
 
-void ServerPaths::Load() {
+void ServerPathFields::Load() {
     SetEditText(*MapInfoPath_, ReadSetting(kMapInfoFileKey));
     SetEditText(*MonsterFilePath_, ReadSetting(kDbFileKey));
     SetEditText(*MapFolderPath_, ReadSetting(kMapDirKey));
     emit ListFilesChanged();
 }
 
-std::string ServerPaths::MapInfoFile() const {
+std::string ServerPathFields::MapInfoFile() const {
     return EditText(*MapInfoPath_);
 }
 
-std::string ServerPaths::MonsterFile() const {
+std::string ServerPathFields::MonsterFile() const {
     return EditText(*MonsterFilePath_);
 }
 
-std::string ServerPaths::MapFolder() const {
+std::string ServerPathFields::MapFolder() const {
     return EditText(*MapFolderPath_);
 }
 
-void ServerPaths::BrowseListFile(QLineEdit& field, std::string_view key) {
+void ServerPathFields::BrowseListFile(QLineEdit& field, std::string_view key) {
     const std::optional<std::string> chosen = Dialogs_.ShowFileDialog(
         {ProgramFolder(), FileDialogType::Open, std::string(kTextFileFilter)});
     if (chosen) {
@@ -73,7 +74,7 @@ void ServerPaths::BrowseListFile(QLineEdit& field, std::string_view key) {
     Load();
 }
 
-void ServerPaths::OnBrowseMapDir() {
+void ServerPathFields::OnBrowseMapDir() {
     std::string folder = Dialogs_.BrowseForFolder(kMapFolderPrompt);
     if (!folder.empty()) {
         if (RightOfText(folder, 1) != std::string(1, kPathSeparator)) {
@@ -85,7 +86,7 @@ void ServerPaths::OnBrowseMapDir() {
     StoreSetting(kMapDirKey, EditText(*MapFolderPath_));
 }
 
-bool ServerPaths::StoreSetting(std::string_view key, std::string_view value) {
+bool ServerPathFields::StoreSetting(std::string_view key, std::string_view value) {
     if (WriteSetting(key, value)) {
         return true;
     }

@@ -15,12 +15,12 @@
 
 namespace kestrune {
 
-class ServerPaths : public QObject {
+class ServerPathFields : public QObject {
     Q_OBJECT
 
 public:
     // Places the paths and their pickers in the group where the layout puts them.
-    ServerPaths(QGroupBox& group, Dialogs& dialogs);
+    ServerPathFields(QGroupBox& group, Dialogs& dialogs);
 
     // Reads the three paths from the settings file into their fields.
     void Load();

@@ -7,6 +7,7 @@
 #include "core/server/server_data.h"
 #include "ui/problem_texts.h"
 #include "ui/window_status.h"
+#include "ui/world_texts.h"
 
 namespace kestrune {
 
@@ -22,23 +23,28 @@ std::string ListedProblem(const QTextBlock& line, ProblemCode code) {
 }  // namespace
 
 SpawnChecking::SpawnChecking(QPlainTextEdit& list, StatusBar& statusBar, const ServerLists& lists,
-                             const ServerPaths& paths, Dialogs& dialogs, QObject* parent)
+                             const ServerPathFields& paths, const WorldReading& world,
+                             Dialogs& dialogs, QObject* parent)
     : QObject(parent),
       Check_(new SpawnListCheck(list)),
       StatusBar_(statusBar),
       Lists_(lists),
       Paths_(paths),
+      World_(world),
       Dialogs_(dialogs) {
     StatusBar_.SetPartToolTip(kProblemCountsPart,
-                              "刷怪文件的错误和警告：单击列出问题，选中一项即跳到该行");
+                              "刷怪文件的错误和警告，以及其他服务器文件的问题：单击列出问题，选中刷"
+                              "怪文件的一项即跳到该行");
     connect(Check_, &SpawnListCheck::Checked, this, &SpawnChecking::OnChecked);
     connect(&statusBar, &StatusBar::PartClicked, this, &SpawnChecking::OnStatusPartClicked);
 }
 
-void SpawnChecking::UpdateServer() {
-    // An empty list means that no list file was read: its names are not checked.
+ServerData SpawnChecking::KnownServer() const {
+    // An empty list means that no list file was read: its names are not checked. The
+    // maps are those of the world when it read the MapInfo file, its includes' too.
     ServerData server;
-    const std::vector<std::string> maps = Lists_.MapItems();
+    const std::vector<std::string> maps =
+        World_.MapInfoRead() ? World_.World()->MapItems() : Lists_.MapItems();
     if (!maps.empty()) {
         server.SetMaps(maps, Paths_.MapFolder());
     }
@@ -46,12 +52,20 @@ void SpawnChecking::UpdateServer() {
     if (!monsters.empty()) {
         server.SetMonsters(monsters);
     }
-    Check_->SetServer(std::move(server));
+    return server;
+}
+
+void SpawnChecking::UpdateServer() {
+    ServerData server = KnownServer();
+    // The walls the world's check reads stay in the server for the lines' checks.
+    WorldProblems_ = CheckWorld(*World_.World(), server);
+    Check_->SetServer(std::move(server), World_.World());
 }
 
 void SpawnChecking::OnChecked() {
     StatusBar_.SetPartText(kProblemCountsPart,
-                           ProblemCountsText(Check_->ErrorCount(), Check_->WarningCount()));
+                           ProblemCountsText(Check_->ErrorCount(), Check_->WarningCount()) +
+                               OtherFilesCountText(WorldProblems_.size()));
 }
 
 void SpawnChecking::OnStatusPartClicked(int index, QPoint screenPosition) {
@@ -68,12 +82,18 @@ void SpawnChecking::OnStatusPartClicked(int index, QPoint screenPosition) {
             }
         }
     }
+    for (const FileProblem& problem : WorldProblems_) {
+        if (items.size() < kListedProblems) {
+            items.push_back(OtherFileProblemLine(problem));
+        }
+    }
     if (items.empty()) {
         return;
     }
-    const std::size_t problems = Check_->ErrorCount() + Check_->WarningCount();
-    if (problems > lines.size()) {
-        items.push_back("…… 另有 " + std::to_string(problems - lines.size()) + " 个问题");
+    const std::size_t problems =
+        Check_->ErrorCount() + Check_->WarningCount() + WorldProblems_.size();
+    if (problems > items.size()) {
+        items.push_back("…… 另有 " + std::to_string(problems - items.size()) + " 个问题");
     }
     const std::optional<std::size_t> chosen =
         Dialogs_.ChooseFromMenu(items, screenPosition.x(), screenPosition.y());

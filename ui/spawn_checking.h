@@ -1,6 +1,7 @@
-// The spawn checker in the window: what it knows of the server (the two lists and
-// the MAP folder), its counts of errors and warnings in the status bar, and the
-// problem list that a click on the counts opens.
+// The spawn checker in the window: what it knows of the server (the two lists, the
+// MAP folder and the world of the Envir folder), its counts of errors and warnings in
+// the status bar, and the problem list that a click on the counts opens. The list
+// also names the problems of the world's files, each with its file and line.
 #pragma once
 
 #include <QObject>
@@ -8,11 +9,15 @@
 #include <QPoint>
 #include <QTextBlock>
 
+#include <vector>
 #include "ui/server_lists.h"
 #include "ui/server_paths.h"
+
+#include "core/spawns/world_checker.h"
 #include "ui/spawn_list_check.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/status_bar.h"
+#include "ui/world_reading.h"
 
 namespace kestrune {
 
@@ -21,9 +26,11 @@ class SpawnChecking : public QObject {
 
 public:
     SpawnChecking(QPlainTextEdit& list, StatusBar& statusBar, const ServerLists& lists,
-                  const ServerPaths& paths, Dialogs& dialogs, QObject* parent);
+                  const ServerPathFields& paths, const WorldReading& world, Dialogs& dialogs,
+                  QObject* parent);
 
-    // The lists or the MAP folder changed: the lines are checked against them again.
+    // The lists, the MAP folder or the world changed: the world's files and the lines
+    // are checked against them again.
     void UpdateServer();
 
 signals:
@@ -33,11 +40,14 @@ signals:
 private:
     void OnChecked();
     void OnStatusPartClicked(int index, QPoint screenPosition);
+    ServerData KnownServer() const;
 
     SpawnListCheck* Check_;
     StatusBar& StatusBar_;
     const ServerLists& Lists_;
-    const ServerPaths& Paths_;
+    const ServerPathFields& Paths_;
+    const WorldReading& World_;
+    std::vector<FileProblem> WorldProblems_;
     Dialogs& Dialogs_;
 };
 

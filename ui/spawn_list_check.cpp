@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/spawns/world_checker.h"
 #include "core/text/text.h"
 #include "ui/problem_texts.h"
 #include "ui/toolkit/qt_text.h"
@@ -42,9 +43,29 @@ SpawnListCheck::SpawnListCheck(QPlainTextEdit& list)
     Pause_.start();
 }
 
-void SpawnListCheck::SetServer(ServerData server) {
+void SpawnListCheck::SetServer(ServerData server, std::shared_ptr<const ServerWorld> world) {
     Server_ = std::move(server);
+    Places_.reset();
+    World_ = std::move(world);
+    if (World_) {
+        Places_.emplace(*World_);
+    }
     Pause_.start();
+}
+
+std::vector<Problem> SpawnListCheck::Problems(const std::vector<std::string>& lines) {
+    std::vector<Problem> problems = CheckSpawnLines(lines, Server_);
+    if (!Places_) {
+        return problems;
+    }
+    // The checks against the world after the line's own, in line order as well.
+    const std::size_t own = problems.size();
+    for (FileProblem& problem : CheckSpawnsInWorld({}, lines, *Places_)) {
+        problems.push_back({problem.Line, problem.Code, std::move(problem.Message)});
+    }
+    std::ranges::inplace_merge(problems, problems.begin() + static_cast<std::ptrdiff_t>(own), {},
+                               &Problem::Line);
+    return problems;
 }
 
 void SpawnListCheck::CheckNow() {
@@ -59,7 +80,7 @@ void SpawnListCheck::CheckNow() {
     Warnings_ = 0;
     std::size_t lastLine = 0;
     // Problems come in line order: those of one line follow each other.
-    for (const Problem& problem : CheckSpawnLines(lines, Server_)) {
+    for (const Problem& problem : Problems(lines)) {
         ++(LevelOf(problem.Code) == ProblemLevel::Error ? Errors_ : Warnings_);
         if (problem.Line != lastLine) {
             lastLine = problem.Line;

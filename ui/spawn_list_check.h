@@ -13,9 +13,14 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/server/server_data.h"
+#include "core/server/server_world.h"
+#include "core/server/world_places.h"
 #include "core/spawns/checker.h"
 
 namespace kestrune {
@@ -35,8 +40,9 @@ public:
     // Checks the box's lines as the box changes; the check lives as long as the box.
     explicit SpawnListCheck(QPlainTextEdit& list);
 
-    // What the checker knows of the server from now on; the lines are checked again.
-    void SetServer(ServerData server);
+    // What the checker knows of the server from now on, its world's safe zones and
+    // gates among it; the lines are checked again.
+    void SetServer(ServerData server, std::shared_ptr<const ServerWorld> world);
 
     // Checks the lines now instead of after the pause.
     void CheckNow();
@@ -54,6 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::vector<Problem> Problems(const std::vector<std::string>& lines);
     void Mark();
     QString ToolTipAt(QPoint position) const;
 
@@ -61,6 +68,8 @@ private:
     QWidget* Viewport_;  // where the pointer rests for a tooltip
     QTimer Pause_;
     ServerData Server_;
+    std::shared_ptr<const ServerWorld> World_;
+    std::optional<WorldPlaces> Places_;  // of World_
     std::vector<MarkedLine> Marked_;
     std::size_t Errors_ = 0;
     std::size_t Warnings_ = 0;

@@ -30,7 +30,7 @@ SpawnsOnMap::SpawnsOnMap(SpawnOverlay& overlay, QPlainTextEdit& list, MapFrame& 
       Lists_(lists),
       Session_(session),
       Dialogs_(dialogs) {
-    frame.SetOverlayPainter(
+    frame.AddOverlayPainter(
         [this](QPainter& painter, const QRect& visible) { Overlay_.Paint(painter, visible); });
     connect(&frame, &MapFrame::CellRightClicked, this, &SpawnsOnMap::OnCellRightClicked);
     connect(&frame, &MapFrame::CellDragged, this, &SpawnsOnMap::OnCellDragged);

@@ -4,8 +4,13 @@
 
 namespace kestrune {
 
-std::string TotalText(std::string_view mapItem, std::int32_t total) {
-    return std::string(mapItem) + "      总计刷新怪物数量：" + NumberToText(total) + "只";
+std::string TotalText(std::string_view mapItem, std::string_view flags, std::int32_t total) {
+    std::string text(mapItem);
+    if (!flags.empty()) {
+        text += "  ";
+        text += flags;
+    }
+    return text + "      总计刷新怪物数量：" + NumberToText(total) + "只";
 }
 
 }  // namespace kestrune

@@ -12,12 +12,16 @@ enum StatusPart : int {
     // The spawn checker's counts of errors and warnings; a click lists the problems.
     kProblemCountsPart = 1,
     kZoomPart = 2,
-    // The shown map item's total; it also names the current spawn file, and says when
-    // a setting cannot be stored.
-    kTotalPart = 3,
+    // How many of the server's files beside the spawn list were read; its tooltip
+    // names them.
+    kWorldFilesPart = 3,
+    // The shown map item, its flags and its total; it also names the current spawn
+    // file, and says when a setting cannot be stored.
+    kTotalPart = 4,
 };
 
-// "<map item>      总计刷新怪物数量：<total>只".
-std::string TotalText(std::string_view mapItem, std::int32_t total);
+// "<map item>  <flags>      总计刷新怪物数量：<total>只", without the flags' space
+// when there are none.
+std::string TotalText(std::string_view mapItem, std::string_view flags, std::int32_t total);
 
 }  // namespace kestrune

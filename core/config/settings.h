@@ -1,4 +1,5 @@
-// The settings file: three server paths in section "Server".
+// The settings file: three server paths, and which of the server's layers the map
+// shows, in section "Server".
 #pragma once
 
 #include <string>
@@ -9,6 +10,12 @@ namespace kestrune {
 inline constexpr std::string_view kMapInfoFileKey = "MapInfoFile";
 inline constexpr std::string_view kDbFileKey = "DbFile";
 inline constexpr std::string_view kMapDirKey = "MapDir";
+// "0" hides the layer; anything else, or nothing, shows it.
+inline constexpr std::string_view kShowGatesKey = "ShowGates";
+inline constexpr std::string_view kShowNpcsKey = "ShowNpcs";
+inline constexpr std::string_view kShowGuardsKey = "ShowGuards";
+inline constexpr std::string_view kShowSafeZonesKey = "ShowSafeZones";
+inline constexpr std::string_view kShowMinesKey = "ShowMines";
 
 // The settings file beside the program where that file can be written (it is
 // there and may be written, or it is absent and the program's folder may be

@@ -169,23 +169,25 @@ private slots:
         QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));
     }
 
-    void statusBarHasFourPartsWithTheirOpeningTexts() {
+    void statusBarHasFivePartsWithTheirOpeningTexts() {
         WindowFixture fixture;
         fixture.Open();
         StatusBar& bar = fixture.Controls().Status;
         const auto parts = bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(parts.size(), 4);
-        const int widths[] = {8, 190, 50, 500};
-        const bool bordered[] = {false, true, false, true};
-        for (int i = 0; i < 4; ++i) {
+        QCOMPARE(parts.size(), 5);
+        const int widths[] = {8, 190, 50, 64, 500};
+        const bool bordered[] = {false, true, false, true, true};
+        for (int i = 0; i < 5; ++i) {
             QCOMPARE(parts[i]->width(), widths[i]);
             QCOMPARE(parts[i]->frameShape() != QFrame::NoFrame, bordered[i]);
         }
         QCOMPARE(parts[0]->text(), QString(15, u' '));
         QVERIFY(parts[1]->text().contains(QStringLiteral("Kestrune")));
         QCOMPARE(parts[2]->text(), QString());
-        QVERIFY(parts[3]->text().startsWith(u' '));
-        QVERIFY(parts[3]->text().contains(QStringLiteral("README.md")));
+        // No server paths: none of the six files of the world is read.
+        QCOMPARE(parts[3]->text(), QStringLiteral("文件 0/6"));
+        QVERIFY(parts[4]->text().startsWith(u' '));
+        QVERIFY(parts[4]->text().contains(QStringLiteral("README.md")));
     }
 
     void chineseTextHasAFontThatShowsIt() {

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(fixture.StatusFile().ends_with("刷怪文件：MonGen.txt"));
         const auto parts =
             fixture.Controls().Status.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(Utf8(parts[3]->toolTip()), fixture.monGen);  // the whole path
+        QCOMPARE(Utf8(parts[kTotalPart]->toolTip()), fixture.monGen);  // the whole path
 
         // Ctrl+S writes the file the list came from, without a file dialog; a file
         // changed on the disk meanwhile is overwritten only when the user says so.

@@ -142,11 +142,12 @@ private slots:
         QCOMPARE(SpawnCaption("鸡", "2.9"), std::string("鸡\r\n2.9只"));
     }
 
-    void totalNamesTheMapItemAndTheTotal() {
-        QCOMPARE(TotalText("[0 比奇城]", 0), std::string("[0 比奇城]      总计刷新怪物数量：0只"));
-        QCOMPARE(TotalText("[0 比奇城]", -12),
-                 std::string("[0 比奇城]      总计刷新怪物数量：-12只"));
-        QCOMPARE(TotalText("", 0), std::string("      总计刷新怪物数量：0只"));
+    void totalNamesTheMapItemItsFlagsAndTheTotal() {
+        QCOMPARE(TotalText("[0 比奇城]", "", 0),
+                 std::string("[0 比奇城]      总计刷新怪物数量：0只"));
+        QCOMPARE(TotalText("[0 比奇城]", "SAFE MUSIC(3)", -12),
+                 std::string("[0 比奇城]  SAFE MUSIC(3)      总计刷新怪物数量：-12只"));
+        QCOMPARE(TotalText("", "", 0), std::string("      总计刷新怪物数量：0只"));
     }
 };
 

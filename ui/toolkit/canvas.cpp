@@ -99,8 +99,18 @@ void Canvas::ShowShadeLayer(bool shown) {
     update();
 }
 
-void Canvas::SetOverlayPainter(OverlayPainter paintOverlay) {
-    PaintOverlay_ = std::move(paintOverlay);
+void Canvas::SetWallColours(QRgb blocked, QRgb shaded) {
+    if (!Picture_.isNull()) {
+        Picture_.setColor(0, blocked);
+    }
+    if (!ShadeLayer_.isNull()) {
+        ShadeLayer_.setColor(1, shaded);
+    }
+    update();
+}
+
+void Canvas::AddOverlayPainter(OverlayPainter paintOverlay) {
+    PaintOverlays_.push_back(std::move(paintOverlay));
     update();
 }
 
@@ -128,8 +138,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
         PaintRectangle(painter, kMarkPurple, mark.left(), mark.top(), mark.right(), mark.bottom(),
                        QRect(QPoint(), Cells_));
     }
-    if (PaintOverlay_) {
-        PaintOverlay_(painter, cells);
+    for (const OverlayPainter& paintOverlay : PaintOverlays_) {
+        paintOverlay(painter, cells);
     }
 }
 
@@ -154,6 +164,16 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
     } else if (event->button() == Qt::RightButton) {
         emit RightButtonPressed(cell.x(), cell.y(), event->globalPosition().toPoint());
     }
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const QPoint cell = CellAt(event->position());
+    DragStart_ = cell;
+    emit LeftButtonDoubleClicked(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
 }
 
 void Canvas::mouseReleaseEvent(QMouseEvent* event) {

@@ -65,14 +65,21 @@ public:
     // Shows or hides the shade layer; it is shown until hidden.
     void ShowShadeLayer(bool shown);
 
-    // Paints over the picture on every repaint, within the part being repainted;
-    // what it paints never becomes part of the picture.
+    // The colours of the picture's blocked cells and of the shade layer's opaque
+    // cells, until the next picture or shade layer brings its own.
+    void SetWallColours(QRgb blocked, QRgb shaded);
+
+    // Paints over the picture on every repaint, within the part being repainted, after
+    // the painters added before it; what it paints never becomes part of the picture.
     using OverlayPainter = std::function<void(QPainter& painter, const QRect& visible)>;
-    void SetOverlayPainter(OverlayPainter paintOverlay);
+    void AddOverlayPainter(OverlayPainter paintOverlay);
 
 signals:
     // Positions in canvas pixels from the top-left corner; keys are the modifier keys.
     void LeftButtonPressed(int x, int y, int keys);
+    // The left button went down again soon after a press on the same spot: the
+    // second press of a double-click, which comes in place of a LeftButtonPressed.
+    void LeftButtonDoubleClicked(int x, int y, int keys);
     void PointerMoved(int x, int y, int keys);
     void RightButtonPressed(int x, int y, QPoint globalPosition);
     // The left button went down on one cell and up on another with Shift held.
@@ -85,6 +92,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void FitToZoom();
@@ -98,7 +106,7 @@ private:
     QImage ShadeLayer_;
     bool ShadeShown_ = true;
     QColor Background_;
-    OverlayPainter PaintOverlay_;
+    std::vector<OverlayPainter> PaintOverlays_;
     std::optional<QPoint> DragStart_;
     std::optional<QPointF> MiddleAt_;
     double Zoom_ = 1;

@@ -24,13 +24,13 @@ using kestrune::JoinPath;
 constexpr std::string_view kMapInfo =
     ";Kestrune 示例服务器：地图信息\r\n"
     ";地图文件 地图名称 属性\r\n"
-    "[0 比奇省] SAFE\r\n"
+    "[0 比奇省]\r\n"
     "[D021\t毒蛇山谷] FIGHT DARK\r\n"
     "[R001 比奇王宫] SAFE\r\n"
     "[D022|D021 毒蛇山谷二层] FIGHT DARK\r\n"
     "\r\n"
     ";地图连接\r\n"
-    "0 330 270 -> D021 150 100\r\n"
+    "0 330 270 -> D021 150 98\r\n"
     "0 520 140 -> R001 20 15\r\n";
 
 // Name;Race;Level;Exp;HP — the export keeps the table's columns after the name.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/json_text.h"
 #include "core/text/csv.h"
 
 namespace kestrune::cli {
@@ -137,25 +138,6 @@ void WriteCsv(const Table& table, std::ostream& out) {
         }
         out << CsvRecord(fields);
     }
-}
-
-std::string JsonString(std::string_view text) {
-    constexpr std::string_view kHex = "0123456789abcdef";
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            json += "\\u00";
-            json += kHex[byte >> 4];
-            json += kHex[byte & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
 }
 
 void WriteJsonRows(const Table& table, std::ostream& out) {

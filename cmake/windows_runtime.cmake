@@ -14,6 +14,10 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   list(APPEND KESTRUNE_RUNTIME_DLLS ${path})
 endforeach()
 
+# A Chinese font that the window loads from fonts/ beside the program where Windows
+# has none (Debian's fonts-wqy-microhei).
+set(KESTRUNE_FALLBACK_CHINESE_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+
 # Tests and test listings run through build/<preset>/wine-run, which lets Wine
 # find those DLLs and Qt's in their own folders.
 set(dll_folders)

@@ -190,11 +190,13 @@ private slots:
         QVERIFY(parts[4]->text().contains(QStringLiteral("README.md")));
     }
 
+    // Where the system has no Chinese font (Windows under Wine), the window loads the
+    // one that lies beside the program.
     void chineseTextHasAFontThatShowsIt() {
-        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-        QVERIFY2(!chinese.isEmpty(), "no font with Chinese characters is installed");
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
+        const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        QVERIFY2(!chinese.isEmpty(), "no font with Chinese characters is installed");
         const auto* label = window.findChild<QLabel*>(QString::fromUtf8(names::kMonsterFileLabel));
         QVERIFY(chinese.contains(QFontInfo(label->font()).family()));
         QVERIFY(QFontMetrics(label->font()).inFontUcs4(U'怪'));

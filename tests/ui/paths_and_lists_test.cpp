@@ -203,7 +203,7 @@ private slots:
     void aPathThatCannotBeStoredSaysSoAndStillHolds() {
         WindowFixture fixture;
         const std::string mapInfo = fixture.WriteGbkFile("MapInfo.txt", kMapInfo);
-        std::filesystem::create_directory(SettingsFilePath());
+        std::filesystem::create_directory(PathFromText(SettingsFilePath()));
         fixture.Open();
         WindowControls& controls = fixture.Controls();
         fixture.Dialogs.FileAnswers.push_back(mapInfo);

@@ -2,6 +2,7 @@
 // user answers them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
@@ -127,8 +128,8 @@ private slots:
         QtDialogs dialogs;
         for (const char* name : {"刷怪.txt", "MonGen.txt"}) {
             AnswerWhenShown<QFileDialog>([&folder, name](QFileDialog& dialog) {
-                QCOMPARE(dialog.selectedFiles(),
-                         QStringList{QString::fromStdString(folder.File(name))});
+                QCOMPARE(QDir::toNativeSeparators(dialog.selectedFiles().value(0)),
+                         QString::fromStdString(folder.File(name)));
                 static_cast<QDialog&>(dialog).accept();
             });
             const std::optional<std::string> chosen = dialogs.ShowFileDialog(
@@ -143,7 +144,8 @@ private slots:
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
             QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("(*.txt) (*.txt)")});
             QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
-            QCOMPARE(dialog.directory().absolutePath(), QString::fromStdString(folder.Path()));
+            QCOMPARE(QDir::toNativeSeparators(dialog.directory().absolutePath()),
+                     QString::fromStdString(folder.Path()));
             dialog.selectFile(QStringLiteral("刷怪"));
             static_cast<QDialog&>(dialog).accept();
         });

@@ -49,13 +49,15 @@ TEST(CheckServer, FindsEachProblemAcrossFilesWithItsFileAndLine) {
     }
     EXPECT_EQ(check.Problems[1].Message,
               "map flag \"NOTHORSE\" is none the servers know: they ignore it");
-    EXPECT_EQ(check.Problems[14].Message,
-              "the centre (6, 6) of map \"D021\" lies within 2 cells of the start point (5, 5) "
-              "on line 3 of " +
-                  files.StartPoint + ", which is safe");
+    EXPECT_EQ(testing::ComparableText(check.Problems[14].Message),
+              testing::ComparableText(
+                  "the centre (6, 6) of map \"D021\" lies within 2 cells of the start point (5, 5) "
+                  "on line 3 of " +
+                  files.StartPoint + ", which is safe"));
     // The maps are the server's now, and the spawn checker's checks ran on its lines.
     EXPECT_TRUE(server.HasMap("d022"));
-    EXPECT_EQ(check.FilesRead.back(), files.Extra);
+    EXPECT_EQ(testing::ComparablePath(check.FilesRead.back()),
+              testing::ComparablePath(files.Extra));
 }
 
 TEST(CheckServer, ChecksTheSpawnListsLinesAsTheSpawnCheckerDoes) {
@@ -68,7 +70,7 @@ TEST(CheckServer, ChecksTheSpawnListsLinesAsTheSpawnCheckerDoes) {
     const ServerCheck check = CheckServer(*FindServerPaths(files.Envir), server);
     std::vector<std::string_view> codes;
     for (const FileProblem& problem : check.Problems) {
-        if (problem.File == files.Extra) {
+        if (testing::ComparablePath(problem.File) == testing::ComparablePath(files.Extra)) {
             codes.push_back(ProblemCodeName(problem.Code));
         }
     }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "ui/main_window.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/qt_dialogs.h"
+#include "ui/toolkit/qt_text.h"
 
 namespace {
 
@@ -65,11 +67,14 @@ QImage WithTitleBar(QWidget& window) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 3) {
+    // Qt's arguments, which Windows gives in full Unicode, so that a Chinese folder
+    // name stays whole.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: %s <sample server folder> <picture.png>\n", argv[0]);
         return 2;
     }
-    const std::string server = argv[1];
+    const std::string server = TextFromQt(arguments[1]);
     const QTemporaryDir programFolder;
     const ScopedProgramFolder settingsThere(programFolder.path().toStdString());
     WriteSetting(kMapInfoFileKey,
@@ -91,8 +96,8 @@ int main(int argc, char** argv) {
     }
     SendMouse(canvas, QEvent::MouseMove, QPoint(371, 214), Qt::NoButton);
 
-    if (!WithTitleBar(window).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    if (!WithTitleBar(window).save(arguments[2], "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(arguments[2]));
         return 1;
     }
     return 0;

@@ -55,8 +55,11 @@ Exit status:
   2  an input cannot be read, or the arguments are wrong
 )";
 
-constexpr KnownOption kOptions[] = {
-    {"mapinfo", true}, {"monsters", true}, {"maps", true}, {"server", true}, {"format", true}};
+std::vector<KnownOption> Options() {
+    std::vector<KnownOption> options(kServerOptions.begin(), kServerOptions.end());
+    options.push_back({"format", true});
+    return options;
+}
 
 int StatusOf(std::span<const FileProblem> problems, bool unreadable) {
     const bool errors = std::ranges::any_of(problems, [](const FileProblem& problem) {
@@ -94,17 +97,8 @@ int CheckSpawnFiles(const CommandArguments& parsed, ProblemFormat format, std::o
 // Checks the whole server in the folder that --server names.
 int CheckServerFolder(const CommandArguments& parsed, ProblemFormat format, std::ostream& out,
                       std::ostream& err) {
-    if (!parsed.Operands.empty()) {
-        return ArgumentsWrong(kCommand, "no spawn file is given with --server", err);
-    }
-    if (parsed.Options.contains("mapinfo") || parsed.Options.contains("maps")) {
-        return ArgumentsWrong(kCommand, "--mapinfo and --maps are not given with --server", err);
-    }
-    const std::string& folder = parsed.Options.at("server");
-    const std::optional<ServerPaths> paths = FindServerPaths(folder);
+    const std::optional<ServerPaths> paths = ServerFolderPaths(kCommand, parsed, err);
     if (!paths) {
-        err << "kestrune-cli check: '" << folder
-            << "' holds neither an Envir folder nor a MapInfo.txt file\n";
         return kExitBadInput;
     }
     ServerData server;
@@ -133,7 +127,7 @@ int CheckServerFolder(const CommandArguments& parsed, ProblemFormat format, std:
 }  // namespace
 
 int RunCheck(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
-    const CommandArguments parsed = ParseArguments(arguments, kOptions);
+    const CommandArguments parsed = ParseArguments(arguments, Options());
     if (const auto status = HelpOrWrongArguments(kCommand, kHelp, parsed, out, err)) {
         return *status;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/command_line.h"
 #include "cli/read_failure_text.h"
 #include "core/config/settings.h"
 #include "core/files/paths.h"
@@ -55,6 +56,25 @@ bool ReadMonsterNames(std::string_view command, const CommandArguments& argument
     }
     server.SetMonsters(names.Value);
     return true;
+}
+
+std::optional<ServerPaths> ServerFolderPaths(std::string_view command,
+                                             const CommandArguments& arguments, std::ostream& err) {
+    if (!arguments.Operands.empty()) {
+        ArgumentsWrong(command, "no spawn file is given with --server", err);
+        return std::nullopt;
+    }
+    if (arguments.Options.contains("mapinfo") || arguments.Options.contains("maps")) {
+        ArgumentsWrong(command, "--mapinfo and --maps are not given with --server", err);
+        return std::nullopt;
+    }
+    const std::string& folder = arguments.Options.at("server");
+    std::optional<ServerPaths> paths = FindServerPaths(folder);
+    if (!paths) {
+        err << "kestrune-cli " << command << ": '" << folder
+            << "' holds neither an Envir folder nor a MapInfo.txt file\n";
+    }
+    return paths;
 }
 
 }  // namespace kestrune::cli

@@ -4,16 +4,18 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
 #include "cli/arguments.h"
 #include "core/server/server_data.h"
+#include "core/server/server_folders.h"
 
 namespace kestrune::cli {
 
-inline constexpr std::array<KnownOption, 3> kServerOptions = {
-    {{"mapinfo", true}, {"monsters", true}, {"maps", true}}};
+inline constexpr std::array<KnownOption, 4> kServerOptions = {
+    {{"mapinfo", true}, {"monsters", true}, {"maps", true}, {"server", true}}};
 
 // Reads the server's data that the options name, or, for an option not given, the
 // settings file beside the program, into `server`; false, with a message on `err`
@@ -25,5 +27,11 @@ bool ReadServerData(std::string_view command, const CommandArguments& arguments,
 // from the server's folder.
 bool ReadMonsterNames(std::string_view command, const CommandArguments& arguments,
                       ServerData& server, std::ostream& err);
+
+// The files of the server whose folder --server names (the folder holding Envir and
+// Map, or Envir itself); nothing, with a message on `err` that names `command`, when
+// spawn files, --mapinfo or --maps come with it, or the folder holds no server.
+std::optional<ServerPaths> ServerFolderPaths(std::string_view command,
+                                             const CommandArguments& arguments, std::ostream& err);
 
 }  // namespace kestrune::cli

@@ -122,6 +122,9 @@ const PlacementMap::RowCounts& PlacementMap::CountsOf(std::int32_t row) {
 // The looks of the walks count on from `look`: those that place after the last look,
 // or draw again after the last but one, never place.
 double PlacementMap::DrawnInRow(std::int32_t row, int look) {
+    // A new draw may pick rows below the map (Margin + height / 2 reaches past it on
+    // low maps); every row below it is all outside, and the first stands for them.
+    row = std::min(row, Walls_.Height());
     double& drops = InRow_[At(row, look)];
     if (std::isnan(drops)) {
         const RowCounts& counts = CountsOf(row);

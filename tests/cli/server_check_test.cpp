@@ -191,6 +191,28 @@ TEST_F(ServerCheckTest, AFileThatCannotBeReadIsNamedAndTheRestChecked) {
     EXPECT_NE(run.out.find("spawn-on-gate"), std::string::npos);
 }
 
+// Statistics of a whole server count the lines of the files its spawn list includes,
+// on the maps of the files its MapInfo includes.
+TEST_F(ServerCheckTest, StatsOfTheServerFollowItsIncludes) {
+    folder.Write("MIR200/envir/MonGen/extra.txt", "D021 8 2 鸡 0 1 1\r\nD022 3 3 鸡 0 4 1\r\n");
+    const CliRun run =
+        RunCli({"stats", "--server", files.Server, "--format", "csv", "--table", "maps"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> rows = [&] {
+        std::vector<std::string> lines;
+        std::istringstream text(run.out);
+        for (std::string line; std::getline(text, line);) {
+            lines.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
+        }
+        return lines;
+    }();
+    // Map, spawn lines: D021's second line and D022's come from the included files.
+    EXPECT_EQ(rows, (std::vector<std::string>{"Map,Spawn lines", "0,1", "D021,2", "D022,1"}));
+    EXPECT_EQ(RunCli({"stats", "--server", files.Server, "a.txt"}).err,
+              "kestrune-cli stats: no spawn file is given with --server\n"
+              "Try 'kestrune-cli stats --help' for more information.\n");
+}
+
 TEST_F(ServerCheckTest, RenderNotesAKindReadBySizeAndRefusesTheMap2010Format) {
     const auto none = [](int, int) { return false; };
     const std::string bySize =

@@ -169,6 +169,7 @@ void MainWindow::OnListFilesChanged() {
 
 void MainWindow::OnWorldRead() {
     const ServerWorld& world = *World_->World();
+    Lists_->AddMapItems(IncludedMapItems(world, World_->Paths().MapInfo));
     StatusBar_->SetPartText(kWorldFilesPart, WorldFilesText(world));
     StatusBar_->SetPartToolTip(kWorldFilesPart, WorldFilesToolTip(world, World_->Paths()));
     WorldView_->ShowWorld(World_->World());
@@ -206,8 +207,10 @@ void MainWindow::ShowTotal() {
     const std::string& item = Document_->Session().State().CurrentMapEntry;
     if (!item.empty()) {
         const std::optional<MapDefinition>& map = WorldView_->ShownDefinition();
-        StatusBar_->SetPartText(kTotalPart,
-                                TotalText(item, map ? MapFlagsText(*map) : "", Overlay_->Total()));
+        std::string notes = map ? MapFlagsText(*map) : "";
+        const std::string& readNote = Frame_->ShownMapNote();
+        notes += notes.empty() || readNote.empty() ? readNote : "  " + readNote;
+        StatusBar_->SetPartText(kTotalPart, TotalText(item, notes, Overlay_->Total()));
     }
 }
 

@@ -123,6 +123,7 @@ void MapFrame::WireEvents(QWidget& window) {
 bool MapFrame::ShowMapFile(const std::string& path) {
     MapWithWalls map = LoadMapWithWalls(path);
     const MapLoadResult& loaded = map.Load;
+    ShownMapNote_ = MapKindNoteText(loaded);
     if (!loaded.Grid) {
         MapCanvas_->ShowRefusal(QtText(MapRefusalText(loaded)), Viewport_->size());
         return false;

@@ -36,6 +36,9 @@ public:
     // frame says why instead, and the answer is false.
     bool ShowMapFile(const std::string& path);
 
+    // How the shown map was read, when not as its header says; "" otherwise.
+    const std::string& ShownMapNote() const { return ShownMapNote_; }
+
     // The shown map's size in cells.
     QSize MapSize() const { return MapCanvas_->MapSize(); }
 
@@ -103,6 +106,7 @@ private:
     void ShowCellHint(QPoint inCanvas, QPoint onScreen) const;
     QPoint FrameMiddle() const;
 
+    std::string ShownMapNote_;
     bool MapShown_ = false;  // before any map, the bars keep the maxima they opened with
     int ZoomStep_;
     QFrame* Viewport_ = nullptr;

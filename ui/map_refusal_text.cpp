@@ -1,5 +1,7 @@
 #include "ui/map_refusal_text.h"
 
+#include <string>
+
 #include "core/text/numbers.h"
 
 namespace kestrune {
@@ -24,6 +26,15 @@ std::string MapRefusalText(const MapLoadResult& result) {
             return "内存不足，无法显示地图";
     }
     return {};
+}
+
+std::string MapKindNoteText(const MapLoadResult& result) {
+    if (!result.KindBySize) {
+        return {};
+    }
+    return "按文件大小读作 " + std::to_string(result.KindBySize->FileRecordSize) +
+           " 字节记录（文件头标明 " + std::to_string(result.KindBySize->HeaderRecordSize) +
+           " 字节）";
 }
 
 }  // namespace kestrune

@@ -1,6 +1,7 @@
 #include "ui/server_lists.h"
 
 #include <QGroupBox>
+#include <algorithm>
 #include <optional>
 
 #include "core/server/lists.h"
@@ -79,6 +80,16 @@ void ServerLists::Load(std::string_view mapInfoFile, std::string_view monsterFil
     FillList(*MonsterList_, ReadMonsterNames(monsterFile));
     FilterList(*MapList_, *MapFilter_);
     FilterList(*MonsterList_, *MonsterFilter_);
+}
+
+void ServerLists::AddMapItems(const std::vector<std::string>& items) {
+    const std::vector<std::string> held = MapItems();
+    for (const std::string& item : items) {
+        if (std::ranges::find(held, item) == held.end()) {
+            AddItem(*MapList_, item);
+        }
+    }
+    FilterList(*MapList_, *MapFilter_);
 }
 
 std::string ServerLists::ChosenMap() const {

@@ -25,6 +25,10 @@ public:
     // Fills each list from its file; a list whose file cannot be opened keeps its
     // items and its selection. The filters stay as typed.
     void Load(std::string_view mapInfoFile, std::string_view monsterFile);
+    // Adds these map items at the end of the map list, those it holds already aside:
+    // the maps of the files that the MapInfo file includes, which the server reads
+    // after it.
+    void AddMapItems(const std::vector<std::string>& items);
 
     // The chosen items, "" for none.
     std::string ChosenMap() const;

@@ -4,11 +4,11 @@
 
 namespace kestrune {
 
-std::string TotalText(std::string_view mapItem, std::string_view flags, std::int32_t total) {
+std::string TotalText(std::string_view mapItem, std::string_view notes, std::int32_t total) {
     std::string text(mapItem);
-    if (!flags.empty()) {
+    if (!notes.empty()) {
         text += "  ";
-        text += flags;
+        text += notes;
     }
     return text + "      总计刷新怪物数量：" + NumberToText(total) + "只";
 }

@@ -20,8 +20,8 @@ enum StatusPart : int {
     kTotalPart = 4,
 };
 
-// "<map item>  <flags>      总计刷新怪物数量：<total>只", without the flags' space
-// when there are none.
-std::string TotalText(std::string_view mapItem, std::string_view flags, std::int32_t total);
+// "<map item>  <notes>      总计刷新怪物数量：<total>只", the notes being the map's
+// flags and how it was read, without their space when there are none.
+std::string TotalText(std::string_view mapItem, std::string_view notes, std::int32_t total);
 
 }  // namespace kestrune

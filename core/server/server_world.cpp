@@ -62,6 +62,16 @@ std::vector<std::string> ServerWorld::MapItems() const {
     return items;
 }
 
+std::vector<std::string> IncludedMapItems(const ServerWorld& world, std::string_view mapInfoFile) {
+    std::vector<std::string> items;
+    for (const MapDefinition& map : world.Maps) {
+        if (map.Source.File != mapInfoFile) {
+            items.push_back(map.Item);
+        }
+    }
+    return items;
+}
+
 ServerWorld ReadServerWorld(const ServerPaths& paths) {
     ServerWorld world;
     ReadMapInfo(world, paths);

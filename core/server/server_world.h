@@ -36,6 +36,10 @@ struct ServerWorld {
 // finds it.
 ServerWorld ReadServerWorld(const ServerPaths& paths);
 
+// The map list items of the maps defined in the files that the MapInfo file at
+// `mapInfoFile` includes, in the order the server reads them.
+std::vector<std::string> IncludedMapItems(const ServerWorld& world, std::string_view mapInfoFile);
+
 // What the world places on one map, for a map's layers.
 struct WorldOnMap {
     std::optional<MapDefinition> Definition;  // its first header, with its flags

@@ -6,6 +6,7 @@
 #include "tests/ui/support/window_fixture.h"
 #include "tools/map_file_writer.h"
 #include "ui/toolkit/edit_box.h"
+#include "ui/window_status.h"
 
 using namespace kestrune;
 using namespace kestrune::testing;
@@ -178,6 +179,22 @@ private slots:
         QVERIFY2(controls.MapCanvas.Refusal().startsWith(reason),
                  qPrintable(controls.MapCanvas.Refusal()));
         QVERIFY(controls.MapCanvas.Picture().isNull());
+    }
+
+    // A header that names another record kind than the file's size fits: the map
+    // is read with the kind that fits, and the status bar says so.
+    void aMapReadByItsSizeSaysSoInTheStatusBar() {
+        MapFixture fixture;
+        const auto none = [](int, int) { return false; };
+        fixture.Folder().Write("R404.MAP", tools::MapFileBytes(4, 3, {2, 36}, none, none));
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, kLost);
+        QCOMPARE(controls.MapCanvas.MapSize(), QSize(4, 3));
+        const QString total = controls.Status.PartText(kTotalPart);
+        QVERIFY2(total.contains(QStringLiteral("按文件大小读作 36 字节记录（文件头标明 14 字节）")),
+                 qPrintable(total));
+        ChooseItem(controls.MapList, kTown);
+        QVERIFY(!controls.Status.PartText(kTotalPart).contains(QStringLiteral("按文件大小")));
     }
 
     void aLargeMapIsShown() {

@@ -198,6 +198,22 @@ private slots:
         QTRY_VERIFY(EditText(window.Controls().SpawnList).find("0 5 5 ") != std::string::npos);
     }
 
+    // The maps of the file that MapInfo includes come after its own, as the server
+    // reads them, once however often the world is read.
+    void theMapListHoldsTheMapsOfIncludedFiles() {
+        WorldWindow window;
+        window.OpenShown();
+        QListWidget& maps = window.Controls().MapList;
+        QCOMPARE(maps.count(), 4);
+        QVERIFY2(maps.item(3)->text().startsWith(QStringLiteral("[D022")),
+                 qPrintable(maps.item(3)->text()));
+        ChooseItem(maps, 3);
+        QCOMPARE(window.Controls().MapCanvas.MapSize(), QSize(10, 8));  // D021's file
+        window.Dialogs.FileAnswers.push_back(window.Server.MapInfo);
+        Click(window.Controls().BrowseMapInfoButton);
+        QCOMPARE(maps.count(), 4);
+    }
+
     void itemsAndFlagsHaveTooltipsAndTheStatusBarNamesFlagsAndFiles() {
         WorldWindow window;
         window.OpenShown();

@@ -1,10 +1,12 @@
 // Re-checking a spawn list of 10,000 lines in the window's list box, as the window
-// does once typing pauses: the lines taken from the box, checked against a server of
-// one map, and the lines with a problem marked. Every tenth, every or no line has a
+// does once typing pauses: the lines taken from the box, checked on the check's thread
+// against a server of one map, and, back on the window's thread, the lines with a
+// problem marked. Every tenth, every or no line has a
 // problem; the map's walls are read before the clock starts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <cstdlib>
 #include <string>
@@ -32,6 +34,14 @@ std::string ListText(int problemEvery) {
     return text;
 }
 
+// Starts a check and waits for its marks.
+void CheckAndWait(SpawnListCheck& check) {
+    QEventLoop loop;
+    QObject::connect(&check, &SpawnListCheck::Checked, &loop, &QEventLoop::quit);
+    check.CheckNow();
+    loop.exec();
+}
+
 void BM_RecheckListBox(benchmark::State& state) {
     const int problemEvery = static_cast<int>(state.range(0));
     testing::TempFolder folder;
@@ -46,9 +56,9 @@ void BM_RecheckListBox(benchmark::State& state) {
     server.SetMaps(maps, folder.Path() + kPathSeparator);
     server.SetMonsters(monsters);
     check.SetServer(std::move(server), nullptr);
-    check.CheckNow();  // reads the map's walls
+    CheckAndWait(check);  // reads the map's walls
     for (auto _ : state) {
-        check.CheckNow();
+        CheckAndWait(check);
     }
     state.counters["marked_lines"] = static_cast<double>(check.MarkedLines().size());
 }

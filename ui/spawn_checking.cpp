@@ -56,16 +56,13 @@ ServerData SpawnChecking::KnownServer() const {
 }
 
 void SpawnChecking::UpdateServer() {
-    ServerData server = KnownServer();
-    // The walls the world's check reads stay in the server for the lines' checks.
-    WorldProblems_ = CheckWorld(*World_.World(), server);
-    Check_->SetServer(std::move(server), World_.World());
+    Check_->SetServer(KnownServer(), World_.World());
 }
 
 void SpawnChecking::OnChecked() {
     StatusBar_.SetPartText(kProblemCountsPart,
                            ProblemCountsText(Check_->ErrorCount(), Check_->WarningCount()) +
-                               OtherFilesCountText(WorldProblems_.size()));
+                               OtherFilesCountText(Check_->WorldProblems().size()));
 }
 
 void SpawnChecking::OnStatusPartClicked(int index, QPoint screenPosition) {
@@ -82,7 +79,7 @@ void SpawnChecking::OnStatusPartClicked(int index, QPoint screenPosition) {
             }
         }
     }
-    for (const FileProblem& problem : WorldProblems_) {
+    for (const FileProblem& problem : Check_->WorldProblems()) {
         if (items.size() < kListedProblems) {
             items.push_back(OtherFileProblemLine(problem));
         }
@@ -91,7 +88,7 @@ void SpawnChecking::OnStatusPartClicked(int index, QPoint screenPosition) {
         return;
     }
     const std::size_t problems =
-        Check_->ErrorCount() + Check_->WarningCount() + WorldProblems_.size();
+        Check_->ErrorCount() + Check_->WarningCount() + Check_->WorldProblems().size();
     if (problems > items.size()) {
         items.push_back("…… 另有 " + std::to_string(problems - items.size()) + " 个问题");
     }

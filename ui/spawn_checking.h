@@ -47,7 +47,6 @@ private:
     const ServerLists& Lists_;
     const ServerPathFields& Paths_;
     const WorldReading& World_;
-    std::vector<FileProblem> WorldProblems_;
     Dialogs& Dialogs_;
 };
 

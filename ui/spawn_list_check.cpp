@@ -29,12 +29,29 @@ bool HasError(const SpawnListCheck::MarkedLine& line) {
 
 }  // namespace
 
+// What the checks read and keep from one check to the next: the server with the walls
+// it read, each map's placement tables, the world's places, and the problems of the
+// world's own files, checked by the first check.
+struct SpawnListCheck::CheckedServer {
+    ServerData Server;
+    PlacementMaps Placements;
+    std::shared_ptr<const ServerWorld> World;
+    std::optional<WorldPlaces> Places;  // of World
+    WorldProblemList WorldProblems;
+};
+
 SpawnListCheck::SpawnListCheck(QPlainTextEdit& list)
-    : QObject(&list), List_(list), Viewport_(list.viewport()) {
+    : QObject(&list),
+      List_(list),
+      Viewport_(list.viewport()),
+      Server_(std::make_shared<CheckedServer>()) {
     Pause_.setSingleShot(true);
     Pause_.setInterval(kPauseMilliseconds);
     connect(&Pause_, &QTimer::timeout, this, &SpawnListCheck::CheckNow);
-    connect(list.document(), &QTextDocument::contentsChange, &Pause_, qOverload<>(&QTimer::start));
+    connect(list.document(), &QTextDocument::contentsChange, this, [this] {
+        Work_.Cancel();  // its problems would be those of a text that is gone
+        Pause_.start();
+    });
     // Only the lines in view carry marks: the list box lays out every marked line, which
     // takes seconds for a list of 100,000 lines with a problem on each.
     connect(list.verticalScrollBar(), &QScrollBar::valueChanged, this, &SpawnListCheck::Mark);
@@ -44,23 +61,36 @@ SpawnListCheck::SpawnListCheck(QPlainTextEdit& list)
 }
 
 void SpawnListCheck::SetServer(ServerData server, std::shared_ptr<const ServerWorld> world) {
-    Server_ = std::move(server);
-    Places_.reset();
-    World_ = std::move(world);
-    if (World_) {
-        Places_.emplace(*World_);
-    }
+    // A new one, as a running check may still use the old one.
+    Server_ = std::make_shared<CheckedServer>();
+    Server_->Server = std::move(server);
+    Server_->World = std::move(world);
     Pause_.start();
 }
 
-std::vector<Problem> SpawnListCheck::Problems(const std::vector<std::string>& lines) {
-    std::vector<Problem> problems = CheckSpawnLines(lines, Server_);
-    if (!Places_) {
+void SpawnListCheck::SetCheckStartHook(std::function<void(std::stop_token)> hook) {
+    StartHook_ = std::make_shared<const std::function<void(std::stop_token)>>(std::move(hook));
+}
+
+std::vector<Problem> SpawnListCheck::Problems(const std::vector<std::string>& lines,
+                                              CheckedServer& server, std::stop_token stop) {
+    if (!server.WorldProblems) {
+        // First, so that the walls it reads stay in the server for the lines' checks.
+        server.WorldProblems = std::make_shared<const std::vector<FileProblem>>(
+            server.World ? CheckWorld(*server.World, server.Server)
+                         : std::vector<FileProblem>());
+        if (server.World) {
+            server.Places.emplace(*server.World);
+        }
+    }
+    std::vector<Problem> problems =
+        CheckSpawnLines(lines, server.Server, server.Placements, stop);
+    if (!server.Places || stop.stop_requested()) {
         return problems;
     }
     // The checks against the world after the line's own, in line order as well.
     const std::size_t own = problems.size();
-    for (FileProblem& problem : CheckSpawnsInWorld({}, lines, *Places_)) {
+    for (FileProblem& problem : CheckSpawnsInWorld({}, lines, *server.Places)) {
         problems.push_back({problem.Line, problem.Code, std::move(problem.Message)});
     }
     std::ranges::inplace_merge(problems, problems.begin() + static_cast<std::ptrdiff_t>(own), {},
@@ -70,17 +100,31 @@ std::vector<Problem> SpawnListCheck::Problems(const std::vector<std::string>& li
 
 void SpawnListCheck::CheckNow() {
     Pause_.stop();
-    const QTextDocument& document = *List_.document();
     // The raw text holds the lines, one per block, between paragraph separators; taken
     // whole, it costs a fraction of the blocks' texts one by one.
-    const std::vector<std::string> lines =
-        SplitText(TextFromQt(document.toRawText()), kParagraphSeparator);
+    std::vector<std::string> lines =
+        SplitText(TextFromQt(List_.document()->toRawText()), kParagraphSeparator);
+    Work_.Run([this, lines = std::move(lines), server = Server_,
+               hook = StartHook_](std::stop_token stop) -> std::function<void()> {
+        if (hook) {
+            (*hook)(stop);
+        }
+        std::vector<Problem> problems = Problems(lines, *server, stop);
+        return [this, problems = std::move(problems), world = server->WorldProblems] {
+            Show(problems, world);
+        };
+    });
+}
+
+void SpawnListCheck::Show(const std::vector<Problem>& problems, WorldProblemList worldProblems) {
+    const QTextDocument& document = *List_.document();
+    WorldProblems_ = std::move(worldProblems);
     Marked_.clear();
     Errors_ = 0;
     Warnings_ = 0;
     std::size_t lastLine = 0;
     // Problems come in line order: those of one line follow each other.
-    for (const Problem& problem : Problems(lines)) {
+    for (const Problem& problem : problems) {
         ++(LevelOf(problem.Code) == ProblemLevel::Error ? Errors_ : Warnings_);
         if (problem.Line != lastLine) {
             lastLine = problem.Line;

@@ -280,11 +280,17 @@ std::string_view ProblemLevelName(ProblemLevel level) {
     return level == ProblemLevel::Error ? "error" : "warning";
 }
 
-std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server) {
+std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server,
+                                     std::stop_token stop) {
+    PlacementMaps placements;
+    return CheckSpawnLines(lines, server, placements, stop);
+}
+
+std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server,
+                                     PlacementMaps& placements, std::stop_token stop) {
     std::vector<Problem> problems;
     FileByteCounter fileBytes;
-    PlacementMaps placements;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < lines.size() && !stop.stop_requested(); ++i) {
         LineCheck(lines[i], i + 1, server, fileBytes, placements, problems).Run();
     }
     return problems;

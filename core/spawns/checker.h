@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/file_reading.h"
 #include "server/server_data.h"
+#include "spawns/placement_map.h"
 
 namespace kestrune {
 
@@ -66,8 +68,14 @@ struct Problem {
 // with U+FEFF, the first line only, has a byte-order mark: it is reported, and the
 // line's other checks read the line without it. Map names, monster names and map
 // files are checked only as far as `server` knows them; the walls it reads stay in
-// it for the next check.
-std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server);
+// it for the next check. Once `stop` is asked to stop, the check ends at the next line
+// with the problems found so far.
+std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server,
+                                     std::stop_token stop = {});
+// As above, with each map's placement tables kept in `placements` for the next check
+// against the same server, which then works out only what the new lines ask anew.
+std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server,
+                                     PlacementMaps& placements, std::stop_token stop = {});
 
 // U+FEFF in UTF-8: a byte-order mark, as ReadSpawnFileText keeps one at the start of
 // the first line.

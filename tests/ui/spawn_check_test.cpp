@@ -5,8 +5,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QToolTip>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,38 @@ struct CheckFixture : WindowFixture {
         QApplication::sendEvent(list.viewport(), &rest);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
+};
+
+// Holds each check at its start until the test opens it, or the check is asked to
+// stop: a slow check, without a sleep.
+class CheckGate {
+public:
+    void Hold(std::stop_token stop) {
+        std::unique_lock lock(Mutex_);
+        ++Held_;
+        Opened_.wait(lock, stop, [this] { return Open_; });
+        Stopped_ += stop.stop_requested() ? 1 : 0;
+    }
+    void Open() {
+        const std::scoped_lock lock(Mutex_);
+        Open_ = true;
+        Opened_.notify_all();
+    }
+    int Held() {
+        const std::scoped_lock lock(Mutex_);
+        return Held_;
+    }
+    int Stopped() {
+        const std::scoped_lock lock(Mutex_);
+        return Stopped_;
+    }
+
+private:
+    std::mutex Mutex_;
+    std::condition_variable_any Opened_;
+    bool Open_ = false;
+    int Held_ = 0;
+    int Stopped_ = 0;
 };
 
 const QColor kRed = kErrorLineMark;
@@ -181,6 +216,31 @@ private slots:
         QCOMPARE(EditText(list), std::string("N 1 1 M 1 1 1\r\n"));
         QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 0  警告 0"));
         QCOMPARE(fixture.Marks(), (std::map<int, QColor>{}));
+    }
+
+    void anEditWhileACheckRunsStopsItAndTheNewestTextsProblemsAreShown() {
+        CheckFixture fixture;
+        QPlainTextEdit& list = fixture.Controls().SpawnList;
+        QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 0  警告 0"));
+        auto& check = *fixture.Window().findChild<SpawnListCheck*>();
+        CheckGate gate;
+        check.SetCheckStartHook([&gate](std::stop_token stop) { gate.Hold(stop); });
+        std::vector<QString> shown;
+        connect(&check, &SpawnListCheck::Checked, this,
+                [&] { shown.push_back(fixture.Counts()); });
+
+        SetEditText(list, kList);
+        QTRY_COMPARE(gate.Held(), 1);
+        // The window edits while the check runs.
+        AppendText(list, "N 1 1 M 1 0 1\r\n");  // count 0
+        QTRY_COMPARE(gate.Stopped(), 1);
+        QTRY_COMPARE(gate.Held(), 2);
+        gate.Open();
+
+        QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 3  警告 2"));
+        QCOMPARE(shown, std::vector<QString>{QStringLiteral("错误 3  警告 2")});
+        QCOMPARE(fixture.Marks(),
+                 (std::map<int, QColor>{{2, kRed}, {3, kYellow}, {4, kRed}, {5, kYellow}}));
     }
 
     void theCheckFollowsTheListsAndTheMapFolder() {

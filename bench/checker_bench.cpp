@@ -90,13 +90,15 @@ void BM_ParseSpawnLines(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(lines.size());
 }
 
-// The text split into lines and checked, with the walls already read.
+// The text split into lines and checked, with the walls already read and where each
+// line's monsters land kept, as the window keeps them.
 void BM_RecheckSpawnList(benchmark::State& state) {
     const std::string text = SpawnListText();
     ServerData server = TheServer().Data();
-    const std::size_t problems = CheckSpawnLines(SplitLines(text), server).size();
+    LandingSummaries landings;
+    const std::size_t problems = CheckSpawnLines(SplitLines(text), server, landings).size();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CheckSpawnLines(SplitLines(text), server));
+        benchmark::DoNotOptimize(CheckSpawnLines(SplitLines(text), server, landings));
     }
     state.counters["lines"] = kLines;
     state.counters["problems"] = static_cast<double>(problems);

@@ -30,11 +30,11 @@ bool HasError(const SpawnListCheck::MarkedLine& line) {
 }  // namespace
 
 // What the checks read and keep from one check to the next: the server with the walls
-// it read, each map's placement tables, the world's places, and the problems of the
+// it read, where each line's monsters land, the world's places, and the problems of the
 // world's own files, checked by the first check.
 struct SpawnListCheck::CheckedServer {
     ServerData Server;
-    PlacementMaps Placements;
+    LandingSummaries Landings;
     std::shared_ptr<const ServerWorld> World;
     std::optional<WorldPlaces> Places;  // of World
     WorldProblemList WorldProblems;
@@ -77,14 +77,12 @@ std::vector<Problem> SpawnListCheck::Problems(const std::vector<std::string>& li
     if (!server.WorldProblems) {
         // First, so that the walls it reads stay in the server for the lines' checks.
         server.WorldProblems = std::make_shared<const std::vector<FileProblem>>(
-            server.World ? CheckWorld(*server.World, server.Server)
-                         : std::vector<FileProblem>());
+            server.World ? CheckWorld(*server.World, server.Server) : std::vector<FileProblem>());
         if (server.World) {
             server.Places.emplace(*server.World);
         }
     }
-    std::vector<Problem> problems =
-        CheckSpawnLines(lines, server.Server, server.Placements, stop);
+    std::vector<Problem> problems = CheckSpawnLines(lines, server.Server, server.Landings, stop);
     if (!server.Places || stop.stop_requested()) {
         return problems;
     }

@@ -68,12 +68,13 @@ std::string CodePoint(char32_t code) {
 class LineCheck {
 public:
     LineCheck(std::string_view line, std::size_t number, ServerData& server,
-              FileByteCounter& fileBytes, PlacementMaps& placements, std::vector<Problem>& problems)
+              FileByteCounter& fileBytes, LandingSummaries& landings,
+              std::vector<Problem>& problems)
         : Line_(line),
           Number_(number),
           Server_(server),
           FileBytes_(fileBytes),
-          Placements_(placements),
+          Landings_(landings),
           Problems_(problems) {}
 
     void Run() {
@@ -239,7 +240,7 @@ private:
         if (!walls || !walls->Contains(spread.X, spread.Y) || spread.Count <= 0) {
             return;
         }
-        const LandingSummary landing = SummarizeLanding(Placements_.Of(*walls), spread);
+        const LandingSummary& landing = Landings_.Of(*walls, spread);
         const double count = spread.Count;
         if (landing.Dropped > count / 10) {
             Report(ProblemCode::MonstersDropped,
@@ -261,7 +262,7 @@ private:
     std::size_t Number_;
     ServerData& Server_;
     FileByteCounter& FileBytes_;
-    PlacementMaps& Placements_;
+    LandingSummaries& Landings_;
     std::vector<Problem>& Problems_;
     SpawnLine Parsed_;
 };
@@ -282,16 +283,16 @@ std::string_view ProblemLevelName(ProblemLevel level) {
 
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server,
                                      std::stop_token stop) {
-    PlacementMaps placements;
-    return CheckSpawnLines(lines, server, placements, stop);
+    LandingSummaries landings;
+    return CheckSpawnLines(lines, server, landings, stop);
 }
 
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server,
-                                     PlacementMaps& placements, std::stop_token stop) {
+                                     LandingSummaries& landings, std::stop_token stop) {
     std::vector<Problem> problems;
     FileByteCounter fileBytes;
     for (std::size_t i = 0; i < lines.size() && !stop.stop_requested(); ++i) {
-        LineCheck(lines[i], i + 1, server, fileBytes, placements, problems).Run();
+        LineCheck(lines[i], i + 1, server, fileBytes, landings, problems).Run();
     }
     return problems;
 }

@@ -12,7 +12,7 @@
 
 #include "files/file_reading.h"
 #include "server/server_data.h"
-#include "spawns/placement_map.h"
+#include "spawns/placement.h"
 
 namespace kestrune {
 
@@ -72,10 +72,10 @@ struct Problem {
 // with the problems found so far.
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server,
                                      std::stop_token stop = {});
-// As above, with each map's placement tables kept in `placements` for the next check
-// against the same server, which then works out only what the new lines ask anew.
+// As above, with where each line's monsters land kept in `landings` for the next check
+// against the same server, which then works out only the lines that are new.
 std::vector<Problem> CheckSpawnLines(std::span<const std::string> lines, ServerData& server,
-                                     PlacementMaps& placements, std::stop_token stop = {});
+                                     LandingSummaries& landings, std::stop_token stop = {});
 
 // U+FEFF in UTF-8: a byte-order mark, as ReadSpawnFileText keeps one at the start of
 // the first line.

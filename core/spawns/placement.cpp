@@ -179,6 +179,30 @@ LandingSummary SummarizeLanding(PlacementMap& map, const SpawnSpread& spread) {
     return summary;
 }
 
+const LandingSummary& LandingSummaries::Of(const MapWalls& walls, const SpawnSpread& spread) {
+    const Key key{&walls, spread};
+    auto found = Summaries_.find(key);
+    if (found == Summaries_.end()) {
+        found = Summaries_.emplace(key, SummarizeLanding(Maps_.Of(walls), spread)).first;
+    }
+    return found->second;
+}
+
+bool LandingSummaries::Key::operator==(const Key& other) const {
+    return Walls == other.Walls && Spread.X == other.Spread.X && Spread.Y == other.Spread.Y &&
+           Spread.Range == other.Spread.Range && Spread.Count == other.Spread.Count &&
+           Spread.ConcentrationPercent == other.Spread.ConcentrationPercent;
+}
+
+std::size_t LandingSummaries::KeyHash::operator()(const Key& key) const {
+    std::size_t hash = std::hash<const MapWalls*>()(key.Walls);
+    for (const std::int32_t value : {key.Spread.X, key.Spread.Y, key.Spread.Range, key.Spread.Count,
+                                     key.Spread.ConcentrationPercent}) {
+        hash = hash * 1'000'003 ^ std::hash<std::int32_t>()(value);
+    }
+    return hash;
+}
+
 double AddExpectedMonsters(PlacementMap& map, const SpawnSpread& spread,
                            std::vector<float>& monsters) {
     const auto width = static_cast<std::size_t>(map.Walls().Width());

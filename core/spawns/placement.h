@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "map/map_walls.h"
@@ -64,6 +65,27 @@ struct LandingSummary {
     std::int64_t SquareWalkableCells = 0;
 };
 LandingSummary SummarizeLanding(PlacementMap& map, const SpawnSpread& spread);
+
+// SummarizeLanding's results kept for each map and spread, with each map's placement
+// tables: a check of a list again after an edit works out only what is new. The
+// walls must outlive it.
+class LandingSummaries {
+public:
+    const LandingSummary& Of(const MapWalls& walls, const SpawnSpread& spread);
+
+private:
+    struct Key {
+        const MapWalls* Walls;
+        SpawnSpread Spread;
+        bool operator==(const Key& other) const;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    PlacementMaps Maps_;
+    std::unordered_map<Key, LandingSummary, KeyHash> Summaries_;
+};
 
 // Adds the line's expected monsters to `monsters`, the cells of the map row by row
 // (width × height); gives the expected monsters never placed.

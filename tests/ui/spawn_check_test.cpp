@@ -226,8 +226,7 @@ private slots:
         CheckGate gate;
         check.SetCheckStartHook([&gate](std::stop_token stop) { gate.Hold(stop); });
         std::vector<QString> shown;
-        connect(&check, &SpawnListCheck::Checked, this,
-                [&] { shown.push_back(fixture.Counts()); });
+        connect(&check, &SpawnListCheck::Checked, this, [&] { shown.push_back(fixture.Counts()); });
 
         SetEditText(list, kList);
         QTRY_COMPARE(gate.Held(), 1);

@@ -108,8 +108,7 @@ private:
 };
 
 bool Spawns(const SpawnValues& line, const ServerData& server) {
-    return line.Spread.Count >= 1 && line.Time >= 1 &&
-           (!server.KnowsMaps() || server.HasMap(line.Map));
+    return SpawnsMonsters(line) && (!server.KnowsMaps() || server.HasMap(line.Map));
 }
 
 }  // namespace

@@ -27,4 +27,9 @@ std::int32_t ConcentrationPercent(const SpawnLine& parsed, std::string_view line
 // fewer fields.
 std::optional<SpawnValues> ReadSpawnValues(std::string_view line);
 
+// Whether the server spawns the line's monsters at all: a count and a time of at least 1.
+inline bool SpawnsMonsters(const SpawnValues& line) {
+    return line.Spread.Count >= 1 && line.Time >= 1;
+}
+
 }  // namespace kestrune

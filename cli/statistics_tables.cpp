@@ -1,7 +1,6 @@
 #include "cli/statistics_tables.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "cli/json_text.h"
 #include "core/text/csv.h"
+#include "core/text/numbers.h"
 
 namespace kestrune::cli {
 
@@ -29,16 +29,9 @@ struct Table {
     std::vector<std::vector<Value>> Rows;
 };
 
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, result.ptr);
-}
-
 template <class Number>
 Value Known(const std::optional<Number>& number, int decimals) {
-    return number ? Value(Fixed(static_cast<double>(*number), decimals)) : std::nullopt;
+    return number ? Value(FixedText(static_cast<double>(*number), decimals)) : std::nullopt;
 }
 
 Table MapTable(const SpawnStatistics& statistics) {
@@ -54,7 +47,7 @@ Table MapTable(const SpawnStatistics& statistics) {
                 {}};
     for (const MapStatistics& map : statistics.Maps) {
         table.Rows.push_back({map.Map, std::to_string(map.SpawnLines), std::to_string(map.Monsters),
-                              Fixed(map.MonstersPerHour, 1), Known(map.WalkableCells, 0),
+                              FixedText(map.MonstersPerHour, 1), Known(map.WalkableCells, 0),
                               Known(map.MonstersPerThousandWalkableCells, 2),
                               Known(map.ExpectedDropped, 1)});
     }

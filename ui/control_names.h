@@ -13,6 +13,7 @@ inline constexpr char kPointerLabel[] = "标签7";
 inline constexpr char kOnlyChosenMonster[] = "onlyChosenMonster";
 inline constexpr char kServerWalls[] = "serverWalls";
 inline constexpr char kLayerToggles[] = "layerToggles";
+inline constexpr char kHeatLegend[] = "heatLegend";
 
 // The map list and the monster list.
 inline constexpr char kMapGroup[] = "分组框3";

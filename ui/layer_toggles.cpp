@@ -6,6 +6,8 @@
 
 #include "core/config/settings.h"
 #include "ui/control_names.h"
+#include "ui/heat_picture.h"
+#include "ui/heat_texts.h"
 #include "ui/toolkit/placing.h"
 #include "ui/toolkit/qt_text.h"
 #include "ui/world_markers.h"
@@ -63,22 +65,36 @@ LayerToggles::LayerToggles(QWidget& window, WindowLayout& layout) : QObject(&win
     menu->setToolTipsVisible(true);
     std::string legend;
     for (WorldLayer layer : kWorldLayers) {
-        QAction* toggle = menu->addAction(LegendIcon(layer), QtText(LayerName(layer)));
-        toggle->setCheckable(true);
-        toggle->setChecked(ReadSetting(SettingKey(layer)) != "0");
-        toggle->setToolTip(QtText(LayerLegend(layer)));
-        connect(toggle, &QAction::toggled, this, [this, layer](bool shown) {
-            // A setting that cannot be stored leaves the layer as chosen for this run.
-            WriteSetting(SettingKey(layer), shown ? "1" : "0");
-            emit Changed();
-        });
+        QAction* toggle = AddToggle(*menu, LegendIcon(layer), LayerName(layer), LayerLegend(layer),
+                                    SettingKey(layer), true);
+        connect(toggle, &QAction::toggled, this, &LayerToggles::Changed);
         Toggles_[static_cast<std::size_t>(layer)] = toggle;
         legend += (legend.empty() ? "" : "\n") + std::string(LayerName(layer)) + "  " +
                   std::string(LayerLegend(layer));
     }
+    menu->addSeparator();
+    HeatToggle_ =
+        AddToggle(*menu, QIcon(QPixmap::fromImage(HeatScaleImage({kMarkerSize, kMarkerSize}))),
+                  kHeatLayerName, kHeatLayerLegend, kShowHeatKey, false);
+    legend += "\n" + std::string(kHeatLayerName) + "  " + std::string(kHeatLayerLegend);
     button->setMenu(menu);
     button->setToolTip(QtText("地图上显示的服务器内容：\n" + legend));
     layout.Add(button, {Share::None, Share::Map, Share::None, Share::None});
+}
+
+QAction* LayerToggles::AddToggle(QMenu& menu, const QIcon& legend, std::string_view name,
+                                 std::string_view legendText, std::string_view settingKey,
+                                 bool onByDefault) {
+    QAction* toggle = menu.addAction(legend, QtText(name));
+    toggle->setCheckable(true);
+    const std::string kept = ReadSetting(settingKey);
+    toggle->setChecked(kept.empty() ? onByDefault : kept != "0");
+    toggle->setToolTip(QtText(legendText));
+    connect(toggle, &QAction::toggled, this, [settingKey](bool shown) {
+        // A setting that cannot be stored leaves the layer as chosen for this run.
+        WriteSetting(settingKey, shown ? "1" : "0");
+    });
+    return toggle;
 }
 
 ShownLayers LayerToggles::Shown() const {

@@ -1,8 +1,11 @@
-// The toggles of the world's layers by the map frame: a button whose menu turns each
-// layer on or off, with its legend. Each layer's state is kept in the settings file.
+// The toggles of the map's layers by the map frame: a button whose menu turns each
+// layer of the world on or off, with its legend, and the heat of the spawns (off until
+// turned on). Each layer's state is kept in the settings file.
 #pragma once
 
 #include <QAction>
+#include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QToolButton>
 #include <QWidget>
@@ -23,12 +26,17 @@ public:
 
     ShownLayers Shown() const;
     QAction& Toggle(WorldLayer layer) { return *Toggles_[static_cast<std::size_t>(layer)]; }
+    QAction& HeatToggle() { return *HeatToggle_; }
 
 signals:
     void Changed();
 
 private:
+    QAction* AddToggle(QMenu& menu, const QIcon& legend, std::string_view name,
+                       std::string_view legendText, std::string_view settingKey, bool onByDefault);
+
     std::array<QAction*, kWorldLayers.size()> Toggles_{};
+    QAction* HeatToggle_ = nullptr;
 };
 
 }  // namespace kestrune

@@ -34,13 +34,17 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     Frame_ = new MapFrame(*this, Layout_);
     Lists_ = new ServerLists(*this, Layout_);
     World_ = new WorldReading(dialogs, this);
-    WorldView_ = new WorldView(*Frame_, *Lists_, *new LayerToggles(*this, Layout_), this);
+    auto* toggles = new LayerToggles(*this, Layout_);
     BuildSettings();
     BuildSpawnFile();
     new AreaTool(*this, Layout_, *RangeField_, *Frame_);
     BuildStatusBar();
     Document_ = new SpawnDocument(*SpawnList_, dialogs, writeSteps, this);
     Overlay_ = new SpawnOverlay(*SpawnList_->document(), Document_->Session(), this);
+    // Made in the order their layers lie on the map, the lowest first.
+    Heat_ = new HeatLayer(*this, Layout_, *Frame_, *SpawnList_, Document_->Session(),
+                          toggles->HeatToggle());
+    WorldView_ = new WorldView(*Frame_, *Lists_, *toggles, this);
     SpawnsOnMap_ = new SpawnsOnMap(*Overlay_, *SpawnList_, *Frame_, *Lists_, Document_->Session(),
                                    dialogs, this);
     Checking_ =
@@ -185,11 +189,13 @@ void MainWindow::OnMapChosen() {
         // No click places a spawn until a map is shown.
         session.ShowNoMap();
         WorldView_->FollowShownMap({});
+        Heat_->FollowShownMap();
         return;
     }
     session.ShowMap(item, entry);
     Overlay_->FollowShownMap();
     WorldView_->FollowShownMap(entry.MapName);
+    Heat_->FollowShownMap();
     // The size in cells, at any zoom.
     const QSize cells = Frame_->MapSize();
     setWindowTitle(QtText("刷怪配置       " + item + "       (" + NumberToText(cells.width()) +

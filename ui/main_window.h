@@ -15,6 +15,7 @@
 
 #include "core/files/write_steps.h"
 #include "ui/disk_change_bar.h"
+#include "ui/heat_layer.h"
 #include "ui/layer_toggles.h"
 #include "ui/map_frame.h"
 #include "ui/server_lists.h"
@@ -84,6 +85,7 @@ private:
     SpawnChecking* Checking_ = nullptr;
     WorldReading* World_ = nullptr;
     WorldView* WorldView_ = nullptr;
+    HeatLayer* Heat_ = nullptr;
 };
 
 }  // namespace kestrune

@@ -124,6 +124,7 @@ bool MapFrame::ShowMapFile(const std::string& path) {
     MapWithWalls map = LoadMapWithWalls(path);
     const MapLoadResult& loaded = map.Load;
     ShownMapNote_ = MapKindNoteText(loaded);
+    ShownWalls_.reset();
     if (!loaded.Grid) {
         MapCanvas_->ShowRefusal(QtText(MapRefusalText(loaded)), Viewport_->size());
         return false;
@@ -132,6 +133,9 @@ bool MapFrame::ShowMapFile(const std::string& path) {
     MapCanvas_->SetSize(grid.Width, grid.Height);
     MapCanvas_->SetPicture(grid.Picture);
     MapCanvas_->SetShadeLayer(map.Walls ? ServerWallsLayer(*map.Walls) : QImage());
+    if (map.Walls) {
+        ShownWalls_ = std::make_shared<const MapWalls>(std::move(*map.Walls));
+    }
     MapShown_ = true;
     FitScrollRanges();
     KeepSmallMapInCorner();

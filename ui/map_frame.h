@@ -15,8 +15,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "core/map/map_walls.h"
 #include "core/spawns/spawn_marks.h"
 #include "ui/map_clicks.h"
 #include "ui/toolkit/canvas.h"
@@ -38,6 +40,10 @@ public:
 
     // How the shown map was read, when not as its header says; "" otherwise.
     const std::string& ShownMapNote() const { return ShownMapNote_; }
+
+    // The shown map's walls as the server reads them; none without a map, or without
+    // the memory for them. They stay as they are while anyone holds them.
+    const std::shared_ptr<const MapWalls>& ShownWalls() const { return ShownWalls_; }
 
     // The shown map's size in cells.
     QSize MapSize() const { return MapCanvas_->MapSize(); }
@@ -107,6 +113,7 @@ private:
     QPoint FrameMiddle() const;
 
     std::string ShownMapNote_;
+    std::shared_ptr<const MapWalls> ShownWalls_;
     bool MapShown_ = false;  // before any map, the bars keep the maxima they opened with
     int ZoomStep_;
     QFrame* Viewport_ = nullptr;

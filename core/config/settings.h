@@ -16,6 +16,7 @@ inline constexpr std::string_view kShowNpcsKey = "ShowNpcs";
 inline constexpr std::string_view kShowGuardsKey = "ShowGuards";
 inline constexpr std::string_view kShowSafeZonesKey = "ShowSafeZones";
 inline constexpr std::string_view kShowMinesKey = "ShowMines";
+inline constexpr std::string_view kShowHeatKey = "ShowHeat";
 
 // The settings file beside the program where that file can be written (it is
 // there and may be written, or it is absent and the program's folder may be

@@ -80,4 +80,11 @@ bool IsAbove(double value, double bound) {
     return value > bound + kTolerance;
 }
 
+std::string FixedText(double value, int decimals) {
+    char text[64];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, result.ptr);
+}
+
 }  // namespace kestrune

@@ -18,6 +18,9 @@ double TextToNumber(std::string_view text);
 // to the same value. Never in exponent form; -0 gives "0".
 std::string NumberToText(double value);
 
+// The value with this many decimals, rounded, in the C locale: "2.50".
+std::string FixedText(double value, int decimals);
+
 // Truncates toward zero to a 64-bit integer and keeps its low 32 bits, read as
 // signed. NaN, the infinities and values outside the 64-bit range give 0: the
 // low 32 bits of the x86 "integer indefinite" 0x8000000000000000.

@@ -26,12 +26,12 @@ TEST(MapHeat, AddsUpTheLinesThatSpawnOnTheMapWhateverTheLettersCase) {
     const MapWalls walls = OpenMap(40, 30);
     const std::vector<std::string> lines = {
         ";[D1 平原]",
-        "D1 10 10 鸡 0 3 5",       // three on one cell
+        "D1 10 10 鸡 0 3 5",        // three on one cell
         "d1\t10\t10\t鹿\t1\t9\t5",  // nine over 3 × 3 cells, one on each
-        "D2 10 10 羊 0 50 5",      // another map
-        "D1 20 20 羊 0 0 5",       // count 0: never spawns
-        "D1 20 20 羊 0 4 0",       // time 0: never spawns
-        "D1 20 20 羊 0",           // too few fields
+        "D2 10 10 羊 0 50 5",       // another map
+        "D1 20 20 羊 0 0 5",        // count 0: never spawns
+        "D1 20 20 羊 0 4 0",        // time 0: never spawns
+        "D1 20 20 羊 0",            // too few fields
     };
     const MapHeat heat = MapHeatOf(walls, "D1", lines);
 

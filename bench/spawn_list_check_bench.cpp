@@ -50,12 +50,12 @@ void BM_RecheckListBox(benchmark::State& state) {
     QPlainTextEdit box;
     SetEditText(box, ListText(problemEvery));
     SpawnListCheck check(box);
-    ServerData server;
+    auto server = std::make_shared<ServerData>();
     const std::vector<std::string> maps = {"[0 比奇省]"};
     const std::vector<std::string> monsters = {"鸡"};
-    server.SetMaps(maps, folder.Path() + kPathSeparator);
-    server.SetMonsters(monsters);
-    check.SetServer(std::move(server), nullptr);
+    server->SetMaps(maps, folder.Path() + kPathSeparator);
+    server->SetMonsters(monsters);
+    check.SetServer(server, nullptr);
     CheckAndWait(check);  // reads the map's walls
     for (auto _ : state) {
         CheckAndWait(check);

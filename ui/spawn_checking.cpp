@@ -56,7 +56,9 @@ ServerData SpawnChecking::KnownServer() const {
 }
 
 void SpawnChecking::UpdateServer() {
-    Check_->SetServer(KnownServer(), World_.World());
+    Server_ = std::make_shared<ServerData>(KnownServer());
+    Check_->SetServer(Server_, World_.World());
+    emit ServerUpdated();
 }
 
 void SpawnChecking::OnChecked() {

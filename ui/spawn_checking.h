@@ -8,12 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QTextBlock>
-
+#include <memory>
 #include <vector>
-#include "ui/server_lists.h"
-#include "ui/server_paths.h"
 
 #include "core/spawns/world_checker.h"
+#include "ui/server_lists.h"
+#include "ui/server_paths.h"
 #include "ui/spawn_list_check.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/status_bar.h"
@@ -33,7 +33,12 @@ public:
     // are checked against them again.
     void UpdateServer();
 
+    // What the window knows of the server, shared by the work that reads its maps.
+    const std::shared_ptr<ServerData>& Server() const { return Server_; }
+
 signals:
+    // Server() is a new one.
+    void ServerUpdated();
     // A problem was chosen from the list: its line.
     void LineChosen(const QTextBlock& line);
 
@@ -47,6 +52,7 @@ private:
     const ServerLists& Lists_;
     const ServerPathFields& Paths_;
     const WorldReading& World_;
+    std::shared_ptr<ServerData> Server_ = std::make_shared<ServerData>();
     Dialogs& Dialogs_;
 };
 

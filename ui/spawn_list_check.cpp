@@ -33,7 +33,7 @@ bool HasError(const SpawnListCheck::MarkedLine& line) {
 // it read, where each line's monsters land, the world's places, and the problems of the
 // world's own files, checked by the first check.
 struct SpawnListCheck::CheckedServer {
-    ServerData Server;
+    std::shared_ptr<ServerData> Server = std::make_shared<ServerData>();
     LandingSummaries Landings;
     std::shared_ptr<const ServerWorld> World;
     std::optional<WorldPlaces> Places;  // of World
@@ -60,7 +60,8 @@ SpawnListCheck::SpawnListCheck(QPlainTextEdit& list)
     Pause_.start();
 }
 
-void SpawnListCheck::SetServer(ServerData server, std::shared_ptr<const ServerWorld> world) {
+void SpawnListCheck::SetServer(std::shared_ptr<ServerData> server,
+                               std::shared_ptr<const ServerWorld> world) {
     // A new one, as a running check may still use the old one.
     Server_ = std::make_shared<CheckedServer>();
     Server_->Server = std::move(server);
@@ -77,12 +78,12 @@ std::vector<Problem> SpawnListCheck::Problems(const std::vector<std::string>& li
     if (!server.WorldProblems) {
         // First, so that the walls it reads stay in the server for the lines' checks.
         server.WorldProblems = std::make_shared<const std::vector<FileProblem>>(
-            server.World ? CheckWorld(*server.World, server.Server) : std::vector<FileProblem>());
+            server.World ? CheckWorld(*server.World, *server.Server) : std::vector<FileProblem>());
         if (server.World) {
             server.Places.emplace(*server.World);
         }
     }
-    std::vector<Problem> problems = CheckSpawnLines(lines, server.Server, server.Landings, stop);
+    std::vector<Problem> problems = CheckSpawnLines(lines, *server.Server, server.Landings, stop);
     if (!server.Places || stop.stop_requested()) {
         return problems;
     }

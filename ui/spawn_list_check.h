@@ -48,8 +48,9 @@ public:
     explicit SpawnListCheck(QPlainTextEdit& list);
 
     // What the checker knows of the server from now on, its world's safe zones and
-    // gates among it; the world's files and the lines are checked again.
-    void SetServer(ServerData server, std::shared_ptr<const ServerWorld> world);
+    // gates among it; the world's files and the lines are checked again. Others may
+    // ask the server at the same time.
+    void SetServer(std::shared_ptr<ServerData> server, std::shared_ptr<const ServerWorld> world);
 
     // Starts a check of the lines now instead of after the pause.
     void CheckNow();

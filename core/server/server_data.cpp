@@ -34,6 +34,7 @@ const MapWalls* ServerData::Walls(std::string_view mapName) {
     if (file == MapFiles_.end() || MapFolder_.empty()) {
         return nullptr;
     }
+    const std::scoped_lock lock(*WallsMutex_);
     // By the file, so that maps that share one read it once.
     auto [walls, added] = Walls_.try_emplace(MapNameKey(file->second));
     if (added) {

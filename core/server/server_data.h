@@ -1,9 +1,12 @@
 // What the spawn checker knows of the game server: the map names of the MapInfo
 // items, the monster names, and the walls of the map files, each read when first
-// asked for and then kept.
+// asked for and then kept. Once its maps and monsters are set, several threads may
+// ask it at once: each map file is still read once.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,7 +40,7 @@ public:
 
     // The walls of the listed map of this name, read from its file on first use (maps on
     // one file share them); nothing when the map is not listed or its file cannot be read
-    // as a map.
+    // as a map. They stay where they are as long as the server data.
     const MapWalls* Walls(std::string_view mapName);
 
 private:
@@ -51,6 +54,8 @@ private:
     bool KnowsMaps_ = false;
     bool KnowsMonsters_ = false;
     std::string MapFolder_;
+    // Held while the walls are looked up or read, with the folder's files.
+    std::unique_ptr<std::mutex> WallsMutex_ = std::make_unique<std::mutex>();
     std::optional<FolderFiles> MapFolderFiles_;              // listed on the first map file read
     std::unordered_map<std::string, std::string> MapFiles_;  // by map name in lower case
     std::unordered_map<std::string, std::optional<MapWalls>> Walls_;  // by file name in lower case

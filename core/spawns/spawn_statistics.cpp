@@ -20,13 +20,17 @@ constexpr double kCellsPerThousand = 1000;
 template <class Row>
 class Rows {
 public:
-    // The row of the key, and whether it was added now.
-    std::pair<Row&, bool> Of(const std::string& key) {
+    struct Found {
+        Row& Value;
+        bool Added;  // now
+        std::size_t Index;
+    };
+    Found Of(const std::string& key) {
         const auto [at, added] = Index_.try_emplace(key, Rows_.size());
         if (added) {
             Rows_.emplace_back();
         }
-        return {Rows_[at->second], added};
+        return {Rows_[at->second], added, at->second};
     }
     std::vector<Row> Take() && { return std::move(Rows_); }
 
@@ -50,7 +54,7 @@ public:
     void Add(const SpawnValues& line) {
         // The servers compare map names without ASCII letter case.
         const std::string mapKey = AsciiLowerCase(line.Map);
-        auto [map, newMap] = Maps_.Of(mapKey);
+        auto [map, newMap, mapRow] = Maps_.Of(mapKey);
         if (newMap) {
             StartMap(map, line.Map);
         }
@@ -58,7 +62,7 @@ public:
         map.Row.Monsters += line.Spread.Count;
         map.Row.MonstersPerHour += line.Spread.Count * kMinutesPerHour / line.Time;
         map.Spreads.push_back(line.Spread);
-        auto [monster, newMonster] = Monsters_.Of(std::string(line.Monster));
+        auto [monster, newMonster, monsterRow] = Monsters_.Of(std::string(line.Monster));
         if (newMonster) {
             monster.Monster = line.Monster;
         }
@@ -66,6 +70,7 @@ public:
         ++monster.SpawnLines;
         if (MonsterMaps_.insert(std::string(line.Monster) + '\n' + mapKey).second) {
             ++monster.Maps;
+            monster.MapRows.push_back(mapRow);
         }
     }
 

@@ -31,6 +31,7 @@ struct MonsterStatistics {
     std::string Monster;
     std::int64_t Monsters = 0;
     std::size_t Maps = 0;
+    std::vector<std::size_t> MapRows;  // of those maps in SpawnStatistics::Maps, in order
     std::size_t SpawnLines = 0;
 };
 

@@ -68,10 +68,12 @@ TEST_F(SpawnStatisticsTest, AddsUpTheLinesThatSpawnPerMapAndPerMonster) {
     EXPECT_EQ(statistics.Monsters[0].Monster, "鸡");
     EXPECT_EQ(statistics.Monsters[0].Monsters, 20);
     EXPECT_EQ(statistics.Monsters[0].Maps, 3u);
+    EXPECT_EQ(statistics.Monsters[0].MapRows, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_EQ(statistics.Monsters[0].SpawnLines, 3u);
     EXPECT_EQ(statistics.Monsters[1].Monster, "鹿");
     EXPECT_EQ(statistics.Monsters[1].Monsters, 4);
     EXPECT_EQ(statistics.Monsters[1].Maps, 2u);
+    EXPECT_EQ(statistics.Monsters[1].MapRows, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(statistics.Monsters[1].SpawnLines, 2u);
 }
 

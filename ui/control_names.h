@@ -14,6 +14,11 @@ inline constexpr char kOnlyChosenMonster[] = "onlyChosenMonster";
 inline constexpr char kServerWalls[] = "serverWalls";
 inline constexpr char kLayerToggles[] = "layerToggles";
 inline constexpr char kHeatLegend[] = "heatLegend";
+// The statistics panel.
+inline constexpr char kMapStatistics[] = "mapStatistics";
+inline constexpr char kMonsterStatistics[] = "monsterStatistics";
+inline constexpr char kShowAllMaps[] = "showAllMaps";
+inline constexpr char kExportStatistics[] = "exportStatistics";
 
 // The map list and the monster list.
 inline constexpr char kMapGroup[] = "分组框3";

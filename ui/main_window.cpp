@@ -50,6 +50,7 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     Checking_ =
         new SpawnChecking(*SpawnList_, *StatusBar_, *Lists_, *Paths_, *World_, dialogs, this);
     new IncludeOpening(*SpawnList_, *Document_, *World_, dialogs);
+    Statistics_ = new StatisticsPanel(*Document_, *SpawnList_, dialogs, this);
     auto* recovery = new RecoveryKeeper(*Document_, *SpawnList_, dialogs, this);
     WireServer();
     WireMap();
@@ -112,6 +113,10 @@ void MainWindow::WireServer() {
     connect(World_, &WorldReading::WorldRead, this, &MainWindow::OnWorldRead);
     connect(Lists_, &ServerLists::MapChosen, this, &MainWindow::OnMapChosen);
     connect(Lists_, &ServerLists::MonsterChosen, this, &MainWindow::OnMonsterChosen);
+    connect(Checking_, &SpawnChecking::ServerUpdated, this,
+            [this] { Statistics_->SetServer(Checking_->Server()); });
+    connect(Statistics_, &StatisticsPanel::MapChosen, this,
+            [this](const std::string& map) { Lists_->ChooseMapNamed(map); });
 }
 
 void MainWindow::WireMap() {

@@ -24,6 +24,7 @@
 #include "ui/spawn_document.h"
 #include "ui/spawn_overlay.h"
 #include "ui/spawns_on_map.h"
+#include "ui/statistics_panel.h"
 #include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/number_field.h"
 #include "ui/toolkit/status_bar.h"
@@ -86,6 +87,7 @@ private:
     WorldReading* World_ = nullptr;
     WorldView* WorldView_ = nullptr;
     HeatLayer* Heat_ = nullptr;
+    StatisticsPanel* Statistics_ = nullptr;
 };
 
 }  // namespace kestrune

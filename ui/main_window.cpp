@@ -12,6 +12,7 @@
 #include "ui/area_tool.h"
 #include "ui/control_names.h"
 #include "ui/include_opening.h"
+#include "ui/placement_feedback.h"
 #include "ui/recovery_keeper.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/file_drops.h"
@@ -111,11 +112,17 @@ void MainWindow::WireServer() {
 }
 
 void MainWindow::WireMap() {
-    connect(Frame_, &MapFrame::CellClicked, this, [this](int x, int y) {
+    auto* feedback = new PlacementFeedback(*StatusBar_, Checking_->Check(), this);
+    connect(Frame_, &MapFrame::CellClicked, this, [this, feedback](int x, int y) {
+        if (const std::optional<ClickRefusal> why = Document_->Session().WhyNoSpawn()) {
+            feedback->Refused(*why);
+            return;
+        }
         const std::string range = EditText(*RangeField_);
         const std::string count = EditText(*CountField_);
         const std::string time = EditText(*TimeField_);
-        Document_->PlaceSpawn(x, y, {range, count, time});
+        feedback->Placed(
+            Document_->PlaceSpawn(x, y, {range, count, time}, Overlay_->LastShownLine()));
     });
     connect(Frame_, &MapFrame::ZoomChanged, this,
             [this](const QString& zoom) { StatusBar_->SetPartText(kZoomPart, TextFromQt(zoom)); });

@@ -155,8 +155,8 @@ void MapFrame::SetWallColours(QRgb blocked, QRgb shaded) {
     MapCanvas_->SetWallColours(blocked, shaded);
 }
 
-void MapFrame::SetCellHint(CellHint hint) {
-    Hint_ = std::move(hint);
+void MapFrame::AddCellHint(CellHint hint) {
+    Hints_.push_back(std::move(hint));
 }
 
 void MapFrame::SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell) {
@@ -164,7 +164,13 @@ void MapFrame::SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClic
 }
 
 void MapFrame::ShowCellHint(QPoint inCanvas, QPoint onScreen) const {
-    const QString hint = Hint_ ? Hint_(MapCanvas_->CellAt(inCanvas)) : QString();
+    QStringList texts;
+    for (const CellHint& hintAt : Hints_) {
+        if (const QString text = hintAt(MapCanvas_->CellAt(inCanvas)); !text.isEmpty()) {
+            texts.push_back(text);
+        }
+    }
+    const QString hint = texts.join(QLatin1Char('\n'));
     if (hint.isEmpty()) {
         QToolTip::hideText();
     } else {

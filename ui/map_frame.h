@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/spawns/spawn_marks.h"
 #include "ui/map_clicks.h"
@@ -55,9 +56,9 @@ public:
     double Zoom() const { return MapCanvas_->Zoom(); }
 
     // What the map shows at a cell, as the tooltip of the pointer resting on it; ""
-    // for no tooltip.
+    // for nothing. The tooltip holds each hint's text, in the order they were added.
     using CellHint = std::function<QString(QPoint cell)>;
-    void SetCellHint(CellHint hint);
+    void AddCellHint(CellHint hint);
     // The cells where a double-click means something (see MapClicks).
     void SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell);
     // An outline around the square's cells, kept until the next map.
@@ -112,7 +113,7 @@ private:
     QFrame* Viewport_ = nullptr;
     Canvas* MapCanvas_ = nullptr;
     MapClicks* Clicks_ = nullptr;
-    CellHint Hint_;
+    std::vector<CellHint> Hints_;
     QScrollBar* VerticalScroll_ = nullptr;
     QScrollBar* HorizontalScroll_ = nullptr;
     QLabel* PointerLabel_ = nullptr;

@@ -33,6 +33,9 @@ public:
     // are checked against them again.
     void UpdateServer();
 
+    // The check of the list's lines, whose results arrive with its Checked signal.
+    const SpawnListCheck& Check() const { return *Check_; }
+
 signals:
     // A problem was chosen from the list: its line.
     void LineChosen(const QTextBlock& line);

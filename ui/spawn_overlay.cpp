@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -168,8 +170,7 @@ const std::optional<SpawnMark>& SpawnOverlay::MarkOf(const QTextBlock& line) con
     return spawn != nullptr ? spawn->Mark : kNoMark;
 }
 
-const QImage& SpawnOverlay::CaptionImage(const SpawnMark& mark) const {
-    const std::string text = SpawnCaption(mark.Monster, mark.CountText);
+const QImage& SpawnOverlay::CaptionImage(const std::string& text) const {
     const auto found = Captions_.find(text);
     if (found != Captions_.end()) {
         return found->second;
@@ -205,6 +206,31 @@ QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
     const LineSpawn* spawn = SpawnUnder(x, y);
     for (QTextBlock line = List_->begin(); spawn != nullptr && line.isValid(); line = line.next()) {
         if (line.userData() == spawn) {
+            return line;
+        }
+    }
+    return {};
+}
+
+std::vector<QTextBlock> SpawnOverlay::StackAt(int x, int y) const {
+    const LineSpawn* under = SpawnUnder(x, y);
+    std::vector<QTextBlock> stack;
+    for (QTextBlock line = List_->begin(); under != nullptr && line.isValid(); line = line.next()) {
+        const auto* spawn = static_cast<const LineSpawn*>(line.userData());
+        if (spawn != nullptr && Shown_.count(spawn) != 0 && IsPainted(*spawn->Mark) &&
+            spawn->Mark->X == under->Mark->X && spawn->Mark->Y == under->Mark->Y) {
+            stack.push_back(line);
+        }
+    }
+    return stack;
+}
+
+QTextBlock SpawnOverlay::LastShownLine() const {
+    // From the end: a map's block of lines often stands there, and a look at a line's
+    // spawn costs no reading of its text.
+    for (QTextBlock line = List_->lastBlock(); line.isValid() && !Shown_.empty();
+         line = line.previous()) {
+        if (Shown_.count(static_cast<const LineSpawn*>(line.userData())) != 0) {
             return line;
         }
     }
@@ -265,12 +291,21 @@ void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
                            server->Left, server->Top, server->Right, server->Bottom, bounds);
         }
     }
+    // Spawns that share a centre share one caption, so that none is written over another.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<const SpawnMark*>> stacks;
+    for (const auto& [spawn, highlighted] : painted) {
+        stacks[{spawn->Mark->X, spawn->Mark->Y}].push_back(&*spawn->Mark);
+    }
     painter.save();
     painter.resetTransform();
-    for (const auto& [spawn, highlighted] : painted) {
-        const SpawnMark& mark = *spawn->Mark;
-        const QPointF at = cellsToPixels.map(QPointF(mark.X - 10, mark.Y - 10));
-        painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), CaptionImage(mark));
+    for (auto& [centre, stack] : stacks) {
+        // In one order however the set holds them, so that the caption stays put.
+        std::ranges::sort(stack, {}, [](const SpawnMark* mark) {
+            return std::tie(mark->Monster, mark->CountText, mark->Range);
+        });
+        const QPointF at = cellsToPixels.map(QPointF(centre.first - 10, centre.second - 10));
+        painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())),
+                          CaptionImage(StackCaption(stack)));
     }
     painter.restore();
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/spawns/editing_session.h"
 #include "core/spawns/spawn_marks.h"
@@ -52,6 +53,13 @@ public:
     // overlap), or an invalid block.
     QTextBlock SpawnAt(int x, int y) const;
 
+    // The lines of every spawn whose centre is that of the smallest square under the
+    // cell (a stack of spawns on one cell, or the one spawn), in line order.
+    std::vector<QTextBlock> StackAt(int x, int y) const;
+
+    // The last line of the list with a spawn on the shown map, or an invalid block.
+    QTextBlock LastShownLine() const;
+
     // The spawn under the cell, and the spawn of this line (an invalid block: none),
     // are drawn highlighted.
     void HoverAt(int x, int y);
@@ -82,7 +90,7 @@ private:
     void Highlight(const LineSpawn*& highlighted, const LineSpawn* spawn);
     void Touch(const LineSpawn* spawn);
     void TouchAll();
-    const QImage& CaptionImage(const SpawnMark& mark) const;
+    const QImage& CaptionImage(const std::string& text) const;
 
     QPointer<QTextDocument> List_;
     const EditingSession& Session_;

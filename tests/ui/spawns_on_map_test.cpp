@@ -171,14 +171,14 @@ private slots:
         TwoMapsWindow fixture;
         fixture.Ready();
         WindowControls& controls = fixture.Controls();
-        // Ranges 20 and 8: squares from 60 to 140 and from 84 to 116 across.
-        SetEditText(controls.SpawnList, "N 100 50 M 20 1 8\r\nN 100 50 G 8 2 8\r\n");
+        // Ranges 20 and 8: squares from 60 to 140 and from 85 to 117 across.
+        SetEditText(controls.SpawnList, "N 100 50 M 20 1 8\r\nN 101 51 G 8 2 8\r\n");
         MovePointer(controls.MapCanvas, 101, 51);
         const QImage painted = Painted(controls.MapCanvas);
-        QCOMPARE(painted.pixel(116, 66), kRed);
+        QCOMPARE(painted.pixel(117, 67), kRed);
         QCOMPARE(painted.pixel(140, 90), kPurple);  // the large one stays as it is
         MovePointer(controls.MapCanvas, 10, 140);
-        QCOMPARE(Painted(controls.MapCanvas).pixel(116, 66), kPurple);
+        QCOMPARE(Painted(controls.MapCanvas).pixel(117, 67), kPurple);
 
         // Its menu shows its line in the list.
         fixture.Dialogs.MenuAnswers.push_back(1);
@@ -189,7 +189,35 @@ private slots:
         RightClick(controls.MapCanvas, {150, 120});
         QCOMPARE(fixture.Dialogs.Menus.size(), std::size_t{2});
         QCOMPARE(EditText(controls.SpawnList),
-                 std::string("N 100 50 M 20 1 8\r\nN 100 50 G 8 2 8\r\n"));
+                 std::string("N 100 50 M 20 1 8\r\nN 101 51 G 8 2 8\r\n"));
+    }
+
+    void aStacksMenuNamesEachSpawnAndActsOnTheChosenOne() {
+        TwoMapsWindow fixture;
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        const std::string list =
+            "N 100 50 A 10 1 8\r\nN 30 40 D 10 1 8\r\nN 100 50 B 2 2 8\r\nN 100 50 C 10 3 8\r\n";
+        SetEditText(controls.SpawnList, list);
+        // Aimed at B's small square, the menu names all three of the cell, in line order.
+        fixture.Dialogs.MenuAnswers.push_back(4);  // 删除 C
+        RightClick(controls.MapCanvas, {101, 51});
+        QCOMPARE(fixture.Dialogs.Menus.at(0),
+                 (std::vector<std::string>{
+                     "删除 A 1只（第 1 行）", "在刷怪文件中显示 A 1只（第 1 行）",
+                     "删除 B 2只（第 3 行）", "在刷怪文件中显示 B 2只（第 3 行）",
+                     "删除 C 3只（第 4 行）", "在刷怪文件中显示 C 3只（第 4 行）"}));
+        QCOMPARE(EditText(controls.SpawnList),
+                 std::string("N 100 50 A 10 1 8\r\nN 30 40 D 10 1 8\r\nN 100 50 B 2 2 8\r\n"));
+        controls.SpawnList.undo();
+        QCOMPARE(EditText(controls.SpawnList), list);
+        fixture.Dialogs.MenuAnswers.push_back(3);  // 在刷怪文件中显示 B
+        RightClick(controls.MapCanvas, {100, 50});
+        QCOMPARE(controls.SpawnList.textCursor().blockNumber(), 2);
+        // A lone spawn is named too.
+        fixture.Dialogs.MenuAnswers.push_back(std::nullopt);
+        RightClick(controls.MapCanvas, {30, 40});
+        QCOMPARE(fixture.Dialogs.Menus.at(2).at(0), std::string("删除 D 1只（第 2 行）"));
     }
 
     void theCursorsLineShowsItsMapAndHighlightsItsSpawn() {

@@ -84,4 +84,14 @@ void RemoveLine(QTextBlock line) {
     cursor.removeSelectedText();
 }
 
+QTextBlock InsertLineAfter(const QTextBlock& line, std::string_view text) {
+    QTextCursor cursor(line);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.beginEditBlock();
+    cursor.insertBlock();
+    cursor.insertText(QtText(text));
+    cursor.endEditBlock();
+    return cursor.block();
+}
+
 }  // namespace kestrune

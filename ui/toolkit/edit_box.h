@@ -40,4 +40,8 @@ void ReplaceAllText(QPlainTextEdit& box, std::string_view text);
 void ReplaceLine(QTextBlock line, std::string_view text);
 void RemoveLine(QTextBlock line);
 
+// Puts a new line holding the text right after the line, as one step to undo, and
+// gives it.
+QTextBlock InsertLineAfter(const QTextBlock& line, std::string_view text);
+
 }  // namespace kestrune

@@ -10,10 +10,15 @@
 #include "core/server/map_entry.h"
 #include "core/text/numbers.h"
 #include "ui/area_tool.h"
+#include "ui/batch_edit_panel.h"
 #include "ui/control_names.h"
 #include "ui/include_opening.h"
+#include "ui/map_tool_buttons.h"
 #include "ui/placement_feedback.h"
 #include "ui/recovery_keeper.h"
+#include "ui/select_tool.h"
+#include "ui/selected_line_marks.h"
+#include "ui/selection_edits.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/file_drops.h"
 #include "ui/toolkit/fonts.h"
@@ -48,8 +53,11 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
         new SpawnChecking(*SpawnList_, *StatusBar_, *Lists_, *Paths_, *World_, dialogs, this);
     new IncludeOpening(*SpawnList_, *Document_, *World_, dialogs);
     auto* recovery = new RecoveryKeeper(*Document_, *SpawnList_, dialogs, this);
+    Commands_ = new MapCommands(*this);
+    PlaceMapToolButtons(*this, Layout_, *Commands_);
     WireServer();
     WireMap();
+    WireSelection();
     WireSpawnFile();
     Paths_->Load();
     // Once the window is up, so that the question stands in front of it.
@@ -114,6 +122,9 @@ void MainWindow::WireServer() {
 void MainWindow::WireMap() {
     auto* feedback = new PlacementFeedback(*StatusBar_, Checking_->Check(), this);
     connect(Frame_, &MapFrame::CellClicked, this, [this, feedback](int x, int y) {
+        if (Commands_->Selecting()) {
+            return;
+        }
         if (const std::optional<ClickRefusal> why = Document_->Session().WhyNoSpawn()) {
             feedback->Refused(*why);
             return;
@@ -128,6 +139,15 @@ void MainWindow::WireMap() {
             [this](const QString& zoom) { StatusBar_->SetPartText(kZoomPart, TextFromQt(zoom)); });
     connect(Overlay_, &SpawnOverlay::Changed, this, &MainWindow::ShowTotal);
     connect(Checking_, &SpawnChecking::LineChosen, SpawnsOnMap_, &SpawnsOnMap::ShowLineInList);
+}
+
+void MainWindow::WireSelection() {
+    new SelectTool(*Frame_, *Overlay_, *Commands_, this);
+    auto* edits = new SelectionEdits(*Overlay_, *SpawnList_, *Frame_, Document_->Session(), this);
+    new SelectedLineMarks(*SpawnList_, *Overlay_);
+    auto* panel = new BatchEditPanel(*edits, *Overlay_, *this);
+    connect(&Commands_->SelectAllSpawns(), &QAction::triggered, Overlay_, &SpawnOverlay::SelectAll);
+    connect(&Commands_->EditSelected(), &QAction::triggered, panel, &BatchEditPanel::Open);
 }
 
 void MainWindow::WireSpawnFile() {

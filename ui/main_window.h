@@ -16,6 +16,7 @@
 #include "core/files/write_steps.h"
 #include "ui/disk_change_bar.h"
 #include "ui/layer_toggles.h"
+#include "ui/map_commands.h"
 #include "ui/map_frame.h"
 #include "ui/server_lists.h"
 #include "ui/server_paths.h"
@@ -56,6 +57,7 @@ private:
     void BuildStatusBar();
     void WireServer();
     void WireMap();
+    void WireSelection();
     void WireSpawnFile();
     void OnListFilesChanged();
     void OnWorldRead();
@@ -84,6 +86,7 @@ private:
     SpawnChecking* Checking_ = nullptr;
     WorldReading* World_ = nullptr;
     WorldView* WorldView_ = nullptr;
+    MapCommands* Commands_ = nullptr;
 };
 
 }  // namespace kestrune

@@ -105,6 +105,10 @@ void MapFrame::WireEvents(QWidget& window) {
             [this](int x, int y) { OnCanvasPointerMoved(x, y); });
     connect(MapCanvas_, &Canvas::RightButtonPressed, this, &MapFrame::CellRightClicked);
     connect(MapCanvas_, &Canvas::ShiftDragged, this, &MapFrame::CellDragged);
+    connect(MapCanvas_, &Canvas::LeftButtonPressed, this, &MapFrame::CellPressed);
+    connect(MapCanvas_, &Canvas::LeftButtonDoubleClicked, this, &MapFrame::CellPressed);
+    connect(MapCanvas_, &Canvas::LeftButtonMoved, this, &MapFrame::CellPressMoved);
+    connect(MapCanvas_, &Canvas::LeftButtonReleased, this, &MapFrame::CellReleased);
     connect(MapCanvas_, &Canvas::MiddleDragged, this, &MapFrame::OnMiddleDrag);
     // The wheel over the canvas, and over the frame where a small map leaves it empty.
     MapCanvas_->installEventFilter(this);
@@ -176,6 +180,11 @@ void MapFrame::ShowCellHint(QPoint inCanvas, QPoint onScreen) const {
     } else {
         QToolTip::showText(onScreen, hint, MapCanvas_);
     }
+}
+
+void MapFrame::AddMapAction(QAction* action) {
+    action->setShortcutContext(Qt::WidgetShortcut);
+    MapCanvas_->addAction(action);
 }
 
 void MapFrame::DrawSquare(const SquareCorners& square) {

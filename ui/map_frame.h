@@ -4,6 +4,7 @@
 // and dragged.
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -63,6 +64,9 @@ public:
     void SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell);
     // An outline around the square's cells, kept until the next map.
     void DrawSquare(const SquareCorners& square);
+    // A command whose keys work while the map has the keyboard focus.
+    void AddMapAction(QAction* action);
+
     // Brings the cell into view, in the middle of the frame, when it is out of sight.
     void ScrollToCell(std::int32_t x, std::int32_t y);
 
@@ -80,6 +84,11 @@ signals:
     void CellRightClicked(int x, int y, QPoint screenPosition);
     // The left button went down on one cell and up on another with Shift held.
     void CellDragged(int fromX, int fromY, int toX, int toY);
+    // The left button went down on a cell with these modifier keys, the pointer moved
+    // to a cell with it held, and it went up on a cell.
+    void CellPressed(int x, int y, int keys);
+    void CellPressMoved(int x, int y);
+    void CellReleased(int x, int y, int keys);
     void PointerMoved(int x, int y);
     // The zoom now shown, as text ("×1").
     void ZoomChanged(const QString& zoom);

@@ -81,9 +81,14 @@ void SpawnOverlay::OnContentsChange(int position, int /*removed*/, int added) {
         }
     }
     emit Changed();
+    if (std::exchange(SelectionTouched_, false)) {
+        emit SelectionChanged();
+    }
 }
 
 void SpawnOverlay::Read(QTextBlock line) {
+    // A selected line stays selected through its edits while its spawn is shown.
+    const bool selected = Selected_.count(static_cast<const LineSpawn*>(line.userData())) != 0;
     auto* spawn = new LineSpawn;
     spawn->Owner = this;
     spawn->Mark = ReadSpawnMark(TextFromQt(line.text()));
@@ -92,6 +97,9 @@ void SpawnOverlay::Read(QTextBlock line) {
         Shown_.insert(spawn);
         Sum_ += spawn->Mark->Count;
         Touch(spawn);
+        if (selected) {
+            Selected_.insert(spawn);
+        }
     }
 }
 
@@ -114,6 +122,9 @@ void SpawnOverlay::Forget(const LineSpawn* spawn) {
         Sum_ -= spawn->Mark->Count;
         Touch(spawn);
     }
+    if (Selected_.erase(spawn) != 0) {
+        SelectionTouched_ = true;
+    }
     if (Hovered_ == spawn) {
         Hovered_ = nullptr;
     }
@@ -134,6 +145,7 @@ bool SpawnOverlay::IsPainted(const SpawnMark& mark) const {
 void SpawnOverlay::Collect() {
     TouchAll();
     Shown_.clear();
+    Selected_.clear();
     Sum_ = 0;
     for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
         const auto* spawn = static_cast<const LineSpawn*>(line.userData());
@@ -237,6 +249,92 @@ QTextBlock SpawnOverlay::LastShownLine() const {
     return {};
 }
 
+std::vector<QTextBlock> SpawnOverlay::LinesOf(
+    const std::unordered_set<const LineSpawn*>& spawns) const {
+    std::vector<QTextBlock> lines;
+    for (QTextBlock line = List_->begin(); line.isValid() && lines.size() < spawns.size();
+         line = line.next()) {
+        if (spawns.count(static_cast<const LineSpawn*>(line.userData())) != 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::vector<QTextBlock> SpawnOverlay::SelectedLines() const {
+    return LinesOf(Selected_);
+}
+
+void SpawnOverlay::Select(const std::vector<QTextBlock>& lines, bool keepOthers) {
+    if (!keepOthers) {
+        Selected_.clear();
+    }
+    for (const QTextBlock& line : lines) {
+        const auto* spawn = static_cast<const LineSpawn*>(line.userData());
+        if (Shown_.count(spawn) != 0) {
+            Selected_.insert(spawn);
+        }
+    }
+    SelectionChangedNow();
+}
+
+void SpawnOverlay::ToggleSelected(const QTextBlock& line) {
+    const auto* spawn = static_cast<const LineSpawn*>(line.userData());
+    if (Selected_.erase(spawn) == 0 && Shown_.count(spawn) != 0) {
+        Selected_.insert(spawn);
+    }
+    SelectionChangedNow();
+}
+
+void SpawnOverlay::SelectWithin(const QRect& cells, bool keepOthers) {
+    if (!keepOthers) {
+        Selected_.clear();
+    }
+    for (const LineSpawn* spawn : Shown_) {
+        if (IsPainted(*spawn->Mark) && cells.contains(spawn->Mark->X, spawn->Mark->Y)) {
+            Selected_.insert(spawn);
+        }
+    }
+    SelectionChangedNow();
+}
+
+void SpawnOverlay::SelectAll() {
+    SelectWithin(
+        QRect(QPoint(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2),
+              QPoint(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2)),
+        false);
+}
+
+void SpawnOverlay::SelectionChangedNow() {
+    SelectionTouched_ = false;
+    TouchAll();
+    emit Changed();
+    emit SelectionChanged();
+}
+
+QTextBlock SpawnOverlay::EdgeAt(int x, int y, int tolerance) const {
+    const LineSpawn* best = nullptr;
+    qint64 bestArea = std::numeric_limits<qint64>::max();
+    for (const LineSpawn* spawn : Shown_) {
+        const QRect square = SquareOf(*spawn->Mark);
+        const QRect outer = square.adjusted(-tolerance, -tolerance, tolerance, tolerance);
+        const QRect inner =
+            square.adjusted(tolerance + 1, tolerance + 1, -tolerance - 1, -tolerance - 1);
+        const qint64 area = qint64(square.width()) * square.height();
+        if (IsPainted(*spawn->Mark) && outer.contains(x, y) && !inner.contains(x, y) &&
+            area < bestArea) {
+            best = spawn;
+            bestArea = area;
+        }
+    }
+    std::unordered_set<const LineSpawn*> found;
+    if (best != nullptr) {
+        found.insert(best);
+    }
+    const std::vector<QTextBlock> lines = LinesOf(found);
+    return lines.empty() ? QTextBlock() : lines.front();
+}
+
 void SpawnOverlay::HoverAt(int x, int y) {
     // The pointer moves often: only the shown spawns are looked at, never the list.
     Highlight(Hovered_, SpawnUnder(x, y));
@@ -268,32 +366,46 @@ void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
     };
     // The plain spawns first and the highlighted ones last, so that no other square or
     // caption covers them.
-    std::vector<std::pair<const LineSpawn*, bool>> painted;
+    // The pens of plain, selected and highlighted spawns, each with its fainter one.
+    struct Pens {
+        const QColor& Square;
+        const QColor& Server;
+    };
+    const Pens plain{kMarkPurple, kMarkPurpleFaint};
+    const Pens selected{kMarkSelected, kMarkSelectedFaint};
+    const Pens highlighted{kMarkHighlight, kMarkHighlightFaint};
+    std::vector<std::pair<const LineSpawn*, const Pens*>> painted;
     for (const LineSpawn* spawn : Shown_) {
+        if (spawn != Hovered_ && spawn != Current_ && Selected_.count(spawn) == 0 &&
+            seen(*spawn->Mark)) {
+            painted.emplace_back(spawn, &plain);
+        }
+    }
+    for (const LineSpawn* spawn : Selected_) {
         if (spawn != Hovered_ && spawn != Current_ && seen(*spawn->Mark)) {
-            painted.emplace_back(spawn, false);
+            painted.emplace_back(spawn, &selected);
         }
     }
     for (const LineSpawn* spawn : {Current_, Hovered_}) {
         if (spawn != nullptr && Shown_.count(spawn) != 0 && seen(*spawn->Mark)) {
-            painted.emplace_back(spawn, true);
+            painted.emplace_back(spawn, &highlighted);
         }
     }
-    for (const auto& [spawn, highlighted] : painted) {
+    for (const auto& [spawn, pens] : painted) {
         const SpawnMark& mark = *spawn->Mark;
         const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
-        PaintRectangle(painter, highlighted ? kMarkHighlight : kMarkPurple, corners.Left,
-                       corners.Top, corners.Right, corners.Bottom, bounds);
+        PaintRectangle(painter, pens->Square, corners.Left, corners.Top, corners.Right,
+                       corners.Bottom, bounds);
         // Inside it, the cells from which the servers pick, fainter.
         if (const std::optional<SquareCorners> server =
                 ServerSquares_ ? ServerSquare(mark) : std::nullopt) {
-            PaintRectangle(painter, highlighted ? kMarkHighlightFaint : kMarkPurpleFaint,
-                           server->Left, server->Top, server->Right, server->Bottom, bounds);
+            PaintRectangle(painter, pens->Server, server->Left, server->Top, server->Right,
+                           server->Bottom, bounds);
         }
     }
     // Spawns that share a centre share one caption, so that none is written over another.
     std::map<std::pair<std::int32_t, std::int32_t>, std::vector<const SpawnMark*>> stacks;
-    for (const auto& [spawn, highlighted] : painted) {
+    for (const auto& [spawn, pens] : painted) {
         stacks[{spawn->Mark->X, spawn->Mark->Y}].push_back(&*spawn->Mark);
     }
     painter.save();

@@ -60,6 +60,21 @@ public:
     // The last line of the list with a spawn on the shown map, or an invalid block.
     QTextBlock LastShownLine() const;
 
+    // The selection: spawns of the shown map, drawn in their own colour. A selected
+    // line stays selected through edits of its text; choosing another map empties it.
+    // The selected lines, in line order.
+    std::vector<QTextBlock> SelectedLines() const;
+    // Selects the lines' spawns, with or without those selected already.
+    void Select(const std::vector<QTextBlock>& lines, bool keepOthers);
+    void ToggleSelected(const QTextBlock& line);
+    // Selects every painted spawn whose centre lies within the cells.
+    void SelectWithin(const QRect& cells, bool keepOthers);
+    void SelectAll();
+
+    // The line of the smallest square whose outline passes within `tolerance` cells
+    // of the cell, or an invalid block.
+    QTextBlock EdgeAt(int x, int y, int tolerance) const;
+
     // The spawn under the cell, and the spawn of this line (an invalid block: none),
     // are drawn highlighted.
     void HoverAt(int x, int y);
@@ -76,6 +91,8 @@ public:
 signals:
     // What Paint draws or Total gives has changed.
     void Changed();
+    // Other spawns are selected.
+    void SelectionChanged();
 
 private:
     struct LineSpawn;
@@ -90,6 +107,8 @@ private:
     void Highlight(const LineSpawn*& highlighted, const LineSpawn* spawn);
     void Touch(const LineSpawn* spawn);
     void TouchAll();
+    void SelectionChangedNow();
+    std::vector<QTextBlock> LinesOf(const std::unordered_set<const LineSpawn*>& spawns) const;
     const QImage& CaptionImage(const std::string& text) const;
 
     QPointer<QTextDocument> List_;
@@ -100,6 +119,8 @@ private:
     std::int64_t Sum_ = 0;
     const LineSpawn* Hovered_ = nullptr;
     const LineSpawn* Current_ = nullptr;
+    std::unordered_set<const LineSpawn*> Selected_;  // within Shown_
+    bool SelectionTouched_ = false;                  // a selected line went
     QRect ChangedArea_;
     // Captions drawn once and copied onto the map at every repaint, by their text.
     mutable std::unordered_map<std::string, QImage> Captions_;

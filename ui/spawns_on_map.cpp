@@ -17,8 +17,8 @@ namespace kestrune {
 namespace {
 
 // Each spawn of the cell's stack has these items, in this order, named after it.
-const std::vector<std::string> kSpawnActions = {"删除 ", "在刷怪文件中显示 "};
-enum SpawnAction : std::size_t { kDeleteSpawn, kShowLine };
+const std::vector<std::string> kSpawnActions = {"删除 ", "在刷怪文件中显示 ", "选择 "};
+enum SpawnAction : std::size_t { kDeleteSpawn, kShowLine, kSelectSpawn };
 
 }  // namespace
 
@@ -66,10 +66,15 @@ void SpawnsOnMap::OnCellRightClicked(std::int32_t x, std::int32_t y, QPoint scre
         return;
     }
     const QTextBlock& line = stack[*chosen / kSpawnActions.size()];
-    if (*chosen % kSpawnActions.size() == kDeleteSpawn) {
-        RemoveLine(line);
-    } else {
-        ShowLineInList(line);
+    switch (*chosen % kSpawnActions.size()) {
+        case kDeleteSpawn:
+            RemoveLine(line);
+            break;
+        case kShowLine:
+            ShowLineInList(line);
+            break;
+        default:
+            Overlay_.Select({line}, false);
     }
 }
 

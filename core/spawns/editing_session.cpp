@@ -1,9 +1,6 @@
 #include "spawns/editing_session.h"
 
-#include <algorithm>
-#include <array>
-
-#include "spawns/spawn_lines.h"
+#include "spawns/spawn_edits.h"
 #include "text/numbers.h"
 
 namespace kestrune {
@@ -69,24 +66,11 @@ std::string EditingSession::SpawnLine(std::int32_t x, std::int32_t y,
 
 std::string EditingSession::SpawnLineLike(std::string_view neighbour, std::int32_t x,
                                           std::int32_t y, const SpawnFields& fields) const {
-    const kestrune::SpawnLine parsed = ParseSpawnLine(neighbour);
     const std::string xText = NumberToText(x);
     const std::string yText = NumberToText(y);
     // The map name stays as the neighbour spells it: it names the same map.
-    const std::array<std::string_view, kSpawnFieldCount> values = {
-        parsed.Text(neighbour, SpawnField::Map),
-        xText,
-        yText,
-        State_.CurrentMonster,
-        fields.Range,
-        fields.Count,
-        fields.Time};
-    // From the last field to the first, so that the earlier fields' offsets stay valid.
-    std::string line(neighbour);
-    for (std::size_t i = std::min(kSpawnFieldCount, parsed.Fields.size()); i-- > 1;) {
-        line.replace(parsed.Fields[i].Offset, parsed.Fields[i].Length, values[i]);
-    }
-    return line;
+    return ReplaceFields(neighbour, {std::nullopt, xText, yText, State_.CurrentMonster,
+                                     fields.Range, fields.Count, fields.Time});
 }
 
 EditingSession::ClickLines EditingSession::TakeClick(std::int32_t x, std::int32_t y,

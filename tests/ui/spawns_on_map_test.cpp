@@ -200,18 +200,20 @@ private slots:
             "N 100 50 A 10 1 8\r\nN 30 40 D 10 1 8\r\nN 100 50 B 2 2 8\r\nN 100 50 C 10 3 8\r\n";
         SetEditText(controls.SpawnList, list);
         // Aimed at B's small square, the menu names all three of the cell, in line order.
-        fixture.Dialogs.MenuAnswers.push_back(4);  // 删除 C
+        fixture.Dialogs.MenuAnswers.push_back(6);  // 删除 C
         RightClick(controls.MapCanvas, {101, 51});
-        QCOMPARE(fixture.Dialogs.Menus.at(0),
-                 (std::vector<std::string>{
-                     "删除 A 1只（第 1 行）", "在刷怪文件中显示 A 1只（第 1 行）",
-                     "删除 B 2只（第 3 行）", "在刷怪文件中显示 B 2只（第 3 行）",
-                     "删除 C 3只（第 4 行）", "在刷怪文件中显示 C 3只（第 4 行）"}));
+        std::vector<std::string> items;
+        for (const char* spawn : {"A 1只（第 1 行）", "B 2只（第 3 行）", "C 3只（第 4 行）"}) {
+            for (const char* action : {"删除 ", "在刷怪文件中显示 ", "选择 "}) {
+                items.push_back(std::string(action) + spawn);
+            }
+        }
+        QCOMPARE(fixture.Dialogs.Menus.at(0), items);
         QCOMPARE(EditText(controls.SpawnList),
                  std::string("N 100 50 A 10 1 8\r\nN 30 40 D 10 1 8\r\nN 100 50 B 2 2 8\r\n"));
         controls.SpawnList.undo();
         QCOMPARE(EditText(controls.SpawnList), list);
-        fixture.Dialogs.MenuAnswers.push_back(3);  // 在刷怪文件中显示 B
+        fixture.Dialogs.MenuAnswers.push_back(4);  // 在刷怪文件中显示 B
         RightClick(controls.MapCanvas, {100, 50});
         QCOMPARE(controls.SpawnList.textCursor().blockNumber(), 2);
         // A lone spawn is named too.

@@ -58,6 +58,7 @@ private:
     void WireServer();
     void WireMap();
     void WireSelection();
+    void WireProblems();
     void WireSpawnFile();
     void OnListFilesChanged();
     void OnWorldRead();

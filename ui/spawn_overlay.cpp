@@ -122,6 +122,7 @@ void SpawnOverlay::Forget(const LineSpawn* spawn) {
         Sum_ -= spawn->Mark->Count;
         Touch(spawn);
     }
+    Problems_.erase(spawn);
     if (Selected_.erase(spawn) != 0) {
         SelectionTouched_ = true;
     }
@@ -312,6 +313,17 @@ void SpawnOverlay::SelectionChangedNow() {
     emit SelectionChanged();
 }
 
+void SpawnOverlay::MarkProblems(const std::vector<std::pair<QTextBlock, ProblemLevel>>& lines) {
+    Problems_.clear();
+    for (const auto& [line, level] : lines) {
+        if (const auto* spawn = static_cast<const LineSpawn*>(line.userData())) {
+            Problems_.emplace(spawn, level);
+        }
+    }
+    TouchAll();
+    emit Changed();
+}
+
 QTextBlock SpawnOverlay::EdgeAt(int x, int y, int tolerance) const {
     const LineSpawn* best = nullptr;
     qint64 bestArea = std::numeric_limits<qint64>::max();
@@ -396,6 +408,15 @@ void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
         const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
         PaintRectangle(painter, pens->Square, corners.Left, corners.Top, corners.Right,
                        corners.Bottom, bounds);
+        // Around it, the level of its line's problems.
+        if (const auto problem = Problems_.find(spawn); problem != Problems_.end()) {
+            PaintRectangle(painter,
+                           problem->second == ProblemLevel::Error ? kMarkError : kMarkWarning,
+                           std::min(corners.Left, corners.Right) - 1,
+                           std::min(corners.Top, corners.Bottom) - 1,
+                           std::max(corners.Left, corners.Right) + 1,
+                           std::max(corners.Top, corners.Bottom) + 1, bounds);
+        }
         // Inside it, the cells from which the servers pick, fainter.
         if (const std::optional<SquareCorners> server =
                 ServerSquares_ ? ServerSquare(mark) : std::nullopt) {

@@ -17,8 +17,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "core/spawns/checker.h"
 #include "core/spawns/editing_session.h"
 #include "core/spawns/spawn_marks.h"
 
@@ -71,6 +73,10 @@ public:
     void SelectWithin(const QRect& cells, bool keepOthers);
     void SelectAll();
 
+    // Outlines the squares of these lines in red (an error) or yellow (warnings only),
+    // until the next call; a line that changes loses its outline until then.
+    void MarkProblems(const std::vector<std::pair<QTextBlock, ProblemLevel>>& lines);
+
     // The line of the smallest square whose outline passes within `tolerance` cells
     // of the cell, or an invalid block.
     QTextBlock EdgeAt(int x, int y, int tolerance) const;
@@ -121,6 +127,7 @@ private:
     const LineSpawn* Current_ = nullptr;
     std::unordered_set<const LineSpawn*> Selected_;  // within Shown_
     bool SelectionTouched_ = false;                  // a selected line went
+    std::unordered_map<const LineSpawn*, ProblemLevel> Problems_;
     QRect ChangedArea_;
     // Captions drawn once and copied onto the map at every repaint, by their text.
     mutable std::unordered_map<std::string, QImage> Captions_;

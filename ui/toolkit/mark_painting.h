@@ -24,6 +24,9 @@ inline const QColor kMarkSelected(0, 96, 255);
 inline const QColor kMarkPurpleFaint(192, 128, 192);
 inline const QColor kMarkHighlightFaint(255, 128, 128);
 inline const QColor kMarkSelectedFaint(128, 176, 255);
+// The outline around a spawn whose line has an error, or warnings only.
+inline const QColor kMarkError(230, 0, 0);
+inline const QColor kMarkWarning(240, 190, 0);
 
 // The outline from (left, top) to (right, bottom), both corners included; corners
 // may come in either order. `bounds` is the picture's extent: corners far outside

@@ -89,6 +89,7 @@ void SpawnOverlay::OnContentsChange(int position, int /*removed*/, int added) {
 void SpawnOverlay::Read(QTextBlock line) {
     // A selected line stays selected through its edits while its spawn is shown.
     const bool selected = Selected_.count(static_cast<const LineSpawn*>(line.userData())) != 0;
+    const bool selectionTouched = SelectionTouched_;
     auto* spawn = new LineSpawn;
     spawn->Owner = this;
     spawn->Mark = ReadSpawnMark(TextFromQt(line.text()));
@@ -98,7 +99,9 @@ void SpawnOverlay::Read(QTextBlock line) {
         Sum_ += spawn->Mark->Count;
         Touch(spawn);
         if (selected) {
+            // The same line, still selected: the selection has not changed.
             Selected_.insert(spawn);
+            SelectionTouched_ = selectionTouched;
         }
     }
 }

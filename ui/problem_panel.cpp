@@ -1,6 +1,8 @@
 #include "ui/problem_panel.h"
 
 #include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <string>
 
@@ -49,8 +51,15 @@ ProblemPanel::ProblemPanel(const SpawnChecking& checking, QWidget& window)
     Table_->verticalHeader()->hide();
     Table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // In the check's order (the list's lines, then the other files) until the user
+    // sorts by a column; the order chosen then stays through the next checks.
+    Table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(new QLabel(QStringLiteral("级别："), this));
+    filter->addWidget(Level_);
+    filter->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Level_);
+    layout->addLayout(filter);
     layout->addWidget(Table_);
     connect(Level_, &QComboBox::currentIndexChanged, this, &ProblemPanel::Filter);
     connect(Table_, &QTableWidget::cellClicked, this, &ProblemPanel::OnChosen);

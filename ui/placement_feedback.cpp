@@ -25,7 +25,10 @@ std::string_view RefusalText(ClickRefusal why) {
 PlacementFeedback::PlacementFeedback(StatusBar& statusBar, const SpawnListCheck& check,
                                      QObject* parent)
     : QObject(parent), StatusBar_(statusBar), Check_(check) {
-    connect(&check, &SpawnListCheck::Checked, this, &PlacementFeedback::OnChecked);
+    // Once everything else has followed the check, so that the total, which the map's
+    // problem outlines bring up to date, does not cover what it says.
+    connect(&check, &SpawnListCheck::Checked, this, &PlacementFeedback::OnChecked,
+            Qt::QueuedConnection);
 }
 
 void PlacementFeedback::Refused(ClickRefusal why) {

@@ -159,6 +159,7 @@ void SpawnOverlay::Collect() {
         }
     }
     emit Changed();
+    emit SelectionChanged();
 }
 
 void SpawnOverlay::FollowShownMap() {

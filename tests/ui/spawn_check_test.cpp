@@ -157,6 +157,17 @@ private slots:
         QCOMPARE(list.textCursor().blockNumber(), 4);
     }
 
+    void aPlacedSpawnWithAProblemNamesItInTheStatusBar() {
+        CheckFixture fixture;
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, 0);
+        ChooseItem(controls.MonsterList, 0);
+        controls.CountField.SetText(QStringLiteral("0"));
+        PressCanvas(controls.MapCanvas, 100, 50);
+        QTRY_COMPARE(Utf8(controls.Status.PartText(kTotalPart)),
+                     std::string("新刷怪点（第 2 行）  警告：数量为 0：不刷怪"));
+    }
+
     void f8AndShiftF8GoRoundTheProblemLinesAndTheirSquaresAreOutlined() {
         CheckFixture fixture;
         QPlainTextEdit& list = fixture.Controls().SpawnList;

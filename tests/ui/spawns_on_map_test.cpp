@@ -4,7 +4,9 @@
 // with range r has its corners at x ± 2r, y ± 2r.
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <string>
 
 #include "tests/ui/support/painted_marks.h"
@@ -199,6 +201,15 @@ private slots:
         const std::string list =
             "N 100 50 A 10 1 8\r\nN 30 40 D 10 1 8\r\nN 100 50 B 2 2 8\r\nN 100 50 C 10 3 8\r\n";
         SetEditText(controls.SpawnList, list);
+        // The pointer's tooltip lists every spawn of the cell.
+        fixture.Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.Window()));
+        QHelpEvent rest(QEvent::ToolTip, QPoint(101, 51),
+                        controls.MapCanvas.mapToGlobal(QPoint(101, 51)));
+        QApplication::sendEvent(&controls.MapCanvas, &rest);
+        QCOMPARE(QToolTip::text(), QStringLiteral("A  数量 1  范围 10  时间 8  第 1 行\n"
+                                                  "B  数量 2  范围 2  时间 8  第 3 行\n"
+                                                  "C  数量 3  范围 10  时间 8  第 4 行"));
         // Aimed at B's small square, the menu names all three of the cell, in line order.
         fixture.Dialogs.MenuAnswers.push_back(6);  // 删除 C
         RightClick(controls.MapCanvas, {101, 51});

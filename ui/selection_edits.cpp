@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/spawns/spawn_marks.h"
@@ -76,11 +77,15 @@ void SelectionEdits::MoveSelected(int dx, int dy) {
 }
 
 void SelectionEdits::EditSelected(const FieldValues& values) {
-    const std::vector<QTextBlock> lines = Overlay_.SelectedLines();
+    // Only the lines that change: an edit that changes nothing leaves no step to undo.
+    std::vector<QTextBlock> lines;
     std::vector<std::string> edited;
-    edited.reserve(lines.size());
-    for (const QTextBlock& line : lines) {
-        edited.push_back(ReplaceFields(TextFromQt(line.text()), values));
+    for (const QTextBlock& line : Overlay_.SelectedLines()) {
+        const std::string text = TextFromQt(line.text());
+        if (std::string changed = ReplaceFields(text, values); changed != text) {
+            lines.push_back(line);
+            edited.push_back(std::move(changed));
+        }
     }
     ReplaceLines(lines, edited);
 }

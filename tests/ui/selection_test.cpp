@@ -119,6 +119,12 @@ private slots:
                                             "K 30 40 G 2 2 9\r\n"
                                             "N 150 120 鹿 3 12 60\r\n"));
         window.CheckOneUndoStep();
+        // Fields left empty change nothing: no step to undo, so the edit undone above
+        // can still be redone.
+        panel->Monster().clear();
+        panel->Count().clear();
+        Click(panel->ApplyButton());
+        QVERIFY(window.List().document()->isRedoAvailable());
     }
 
     void copiedLinesPasteOntoTheShownMapAtThePointer() {

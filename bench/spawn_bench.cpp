@@ -1,10 +1,12 @@
 // The spawn list as an admin keeps it, 10,000 lines of which 1,000 are on the shown
 // 1000 × 1000 map: placing spawns one after another through the real click handler,
-// typing in the list, repainting the map with its squares, and saving the list. A
-// click must cost the same however long the list has grown: the benchmark reports
-// the first and the last thousand clicks.
+// typing in the list, repainting the map with its squares, saving the list, and
+// working with many spawns at once (selecting by a band, moving 100 selected spawns
+// by a key press, a batch edit of 100 lines). A click must cost the same however long
+// the list has grown: the benchmark reports the first and the last thousand clicks.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
@@ -15,9 +17,11 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "core/files/paths.h"
 #include "tests/ui/support/window_fixture.h"
+#include "ui/batch_edit_panel.h"
 #include "ui/toolkit/edit_box.h"
 
 namespace kestrune {
@@ -177,6 +181,106 @@ void BM_RepaintFullView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepaintFullView)->Unit(benchmark::kMillisecond);
+
+// The band that selects the spawns of LongList(false) whose centres lie within
+// 0..kBandSide on both axes, and how many those are.
+constexpr int kBandSide = 316;
+int SpawnsInBand() {
+    int inside = 0;
+    for (int i = 0; i < kListLines; i += kListLines / kLinesOnMap) {
+        inside += (i * 37) % kMapSide <= kBandSide && (i * 91) % kMapSide <= kBandSide ? 1 : 0;
+    }
+    return inside;
+}
+
+// A shown, active window with the select tool on and the map holding the keys; each
+// action is timed until the screen is up to date, as the event loop leaves it.
+struct SelectSession : SpawnSession {
+    SelectSession() : SpawnSession(true) {
+        QApplication::setActiveWindow(&Window());
+        if (!QTest::qWaitForWindowActive(&Window())) {
+            throw std::runtime_error("the window did not become active");
+        }
+        Action("selectTool").trigger();
+        Controls().MapCanvas.setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    QAction& Action(const char* name) { return *Window().findChild<QAction*>(name); }
+
+    // The edit changes the list, and one undo takes all of it back.
+    template <typename Edit>
+    void CheckOneUndoStep(benchmark::State& state, Edit edit) {
+        QPlainTextEdit& list = Controls().SpawnList;
+        const std::string before = EditText(list);
+        edit();
+        const bool changed = EditText(list) != before;
+        list.undo();
+        if (!changed || EditText(list) != before) {
+            state.SkipWithError("the edit was no single step to undo");
+        }
+    }
+
+    void SelectBand() {
+        Canvas& canvas = Controls().MapCanvas;
+        QTest::mousePress(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+        QTest::mouseRelease(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(kBandSide, kBandSide));
+        QCoreApplication::processEvents();
+    }
+};
+
+void ReportSelected(benchmark::State& state) {
+    state.counters["selected"] = SpawnsInBand();
+    state.counters["limit_ms"] = 20;
+}
+
+// Selecting the spawns of a band over a tenth of the map, about 100 of the 1,000.
+void BM_SelectByBand(benchmark::State& state) {
+    SelectSession session;
+    for (auto _ : state) {
+        session.SelectBand();
+    }
+    ReportSelected(state);
+}
+BENCHMARK(BM_SelectByBand)->Unit(benchmark::kMillisecond);
+
+// Moving the selected spawns by one cell with an arrow key, right and left in turn:
+// one step to undo, each line read again and the map redrawn.
+void BM_MoveSelectedByKey(benchmark::State& state) {
+    SelectSession session;
+    session.SelectBand();
+    Canvas& canvas = session.Controls().MapCanvas;
+    bool right = true;
+    for (auto _ : state) {
+        QTest::keyClick(&canvas, right ? Qt::Key_Right : Qt::Key_Left);
+        QCoreApplication::processEvents();
+        right = !right;
+    }
+    session.CheckOneUndoStep(state, [&] { QTest::keyClick(&canvas, Qt::Key_Right); });
+    ReportSelected(state);
+}
+BENCHMARK(BM_MoveSelectedByKey)->Unit(benchmark::kMillisecond);
+
+// Setting the count of the selected spawns in the batch edit panel, 5 and 6 in turn.
+void BM_BatchEditSelected(benchmark::State& state) {
+    SelectSession session;
+    session.SelectBand();
+    session.Action("editSelected").trigger();
+    auto* panel = session.Window().findChild<BatchEditPanel*>();
+    bool five = true;
+    for (auto _ : state) {
+        panel->Count().setText(five ? QStringLiteral("5") : QStringLiteral("6"));
+        testing::Click(panel->ApplyButton());
+        QCoreApplication::processEvents();
+        five = !five;
+    }
+    session.CheckOneUndoStep(state, [&] {
+        panel->Count().setText(QStringLiteral("7"));
+        testing::Click(panel->ApplyButton());
+    });
+    ReportSelected(state);
+}
+BENCHMARK(BM_BatchEditSelected)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrune

@@ -10,9 +10,18 @@
 #include "core/server/map_entry.h"
 #include "core/text/numbers.h"
 #include "ui/area_tool.h"
+#include "ui/batch_edit_panel.h"
 #include "ui/control_names.h"
+#include "ui/find_panel.h"
 #include "ui/include_opening.h"
+#include "ui/map_tool_buttons.h"
+#include "ui/placement_feedback.h"
+#include "ui/problem_lines.h"
+#include "ui/problem_panel.h"
 #include "ui/recovery_keeper.h"
+#include "ui/select_tool.h"
+#include "ui/selected_line_marks.h"
+#include "ui/selection_edits.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/file_drops.h"
 #include "ui/toolkit/fonts.h"
@@ -47,13 +56,16 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     WorldView_ = new WorldView(*Frame_, *Lists_, *toggles, this);
     SpawnsOnMap_ = new SpawnsOnMap(*Overlay_, *SpawnList_, *Frame_, *Lists_, Document_->Session(),
                                    dialogs, this);
-    Checking_ =
-        new SpawnChecking(*SpawnList_, *StatusBar_, *Lists_, *Paths_, *World_, dialogs, this);
+    Checking_ = new SpawnChecking(*SpawnList_, *StatusBar_, *Lists_, *Paths_, *World_, this);
     new IncludeOpening(*SpawnList_, *Document_, *World_, dialogs);
     Statistics_ = new StatisticsPanel(*Document_, *SpawnList_, dialogs, this);
     auto* recovery = new RecoveryKeeper(*Document_, *SpawnList_, dialogs, this);
+    Commands_ = new MapCommands(*this);
+    PlaceMapToolButtons(*this, Layout_, *Commands_);
     WireServer();
     WireMap();
+    WireSelection();
+    WireProblems();
     WireSpawnFile();
     Paths_->Load();
     // Once the window is up, so that the question stands in front of it.
@@ -120,16 +132,54 @@ void MainWindow::WireServer() {
 }
 
 void MainWindow::WireMap() {
-    connect(Frame_, &MapFrame::CellClicked, this, [this](int x, int y) {
+    auto* feedback = new PlacementFeedback(*StatusBar_, Checking_->Check(), this);
+    connect(Frame_, &MapFrame::CellClicked, this, [this, feedback](int x, int y) {
+        if (Commands_->Selecting()) {
+            return;
+        }
+        if (const std::optional<ClickRefusal> why = Document_->Session().WhyNoSpawn()) {
+            feedback->Refused(*why);
+            return;
+        }
         const std::string range = EditText(*RangeField_);
         const std::string count = EditText(*CountField_);
         const std::string time = EditText(*TimeField_);
-        Document_->PlaceSpawn(x, y, {range, count, time});
+        feedback->Placed(
+            Document_->PlaceSpawn(x, y, {range, count, time}, Overlay_->LastShownLine()));
     });
     connect(Frame_, &MapFrame::ZoomChanged, this,
             [this](const QString& zoom) { StatusBar_->SetPartText(kZoomPart, TextFromQt(zoom)); });
     connect(Overlay_, &SpawnOverlay::Changed, this, &MainWindow::ShowTotal);
-    connect(Checking_, &SpawnChecking::LineChosen, SpawnsOnMap_, &SpawnsOnMap::ShowLineInList);
+}
+
+void MainWindow::WireSelection() {
+    new SelectTool(*Frame_, *Overlay_, *Commands_, this);
+    auto* edits = new SelectionEdits(*Overlay_, *SpawnList_, *Frame_, Document_->Session(), this);
+    new SelectedLineMarks(*SpawnList_, *Overlay_);
+    auto* panel = new BatchEditPanel(*edits, *Overlay_, *this);
+    connect(&Commands_->SelectAllSpawns(), &QAction::triggered, Overlay_, &SpawnOverlay::SelectAll);
+    connect(&Commands_->EditSelected(), &QAction::triggered, panel, &BatchEditPanel::Open);
+}
+
+void MainWindow::WireProblems() {
+    auto* panel = new ProblemPanel(*Checking_, *this);
+    connect(Checking_, &SpawnChecking::ProblemsRequested, panel, &ProblemPanel::Open);
+    connect(&Commands_->ShowProblems(), &QAction::triggered, panel, &ProblemPanel::Open);
+    connect(panel, &ProblemPanel::LineChosen, SpawnsOnMap_, &SpawnsOnMap::ShowLineInList);
+    const auto step = [this](bool forward) {
+        const QTextBlock line =
+            NextProblemLine(Checking_->Check(), SpawnList_->textCursor().blockNumber(), forward);
+        if (line.isValid()) {
+            SpawnsOnMap_->ShowLineInList(line);
+        }
+    };
+    connect(&Commands_->NextProblem(), &QAction::triggered, this, [step] { step(true); });
+    connect(&Commands_->PreviousProblem(), &QAction::triggered, this, [step] { step(false); });
+    connect(&Checking_->Check(), &SpawnListCheck::Checked, Overlay_,
+            [this] { Overlay_->MarkProblems(ProblemLevels(Checking_->Check())); });
+    auto* find = new FindPanel(*SpawnList_, *this);
+    connect(&Commands_->Find(), &QAction::triggered, find, &FindPanel::OpenFind);
+    connect(&Commands_->GoToLine(), &QAction::triggered, find, &FindPanel::OpenGoToLine);
 }
 
 void MainWindow::WireSpawnFile() {

@@ -17,6 +17,7 @@
 #include "ui/disk_change_bar.h"
 #include "ui/heat_layer.h"
 #include "ui/layer_toggles.h"
+#include "ui/map_commands.h"
 #include "ui/map_frame.h"
 #include "ui/server_lists.h"
 #include "ui/server_paths.h"
@@ -58,6 +59,8 @@ private:
     void BuildStatusBar();
     void WireServer();
     void WireMap();
+    void WireSelection();
+    void WireProblems();
     void WireSpawnFile();
     void OnListFilesChanged();
     void OnWorldRead();
@@ -88,6 +91,7 @@ private:
     WorldView* WorldView_ = nullptr;
     HeatLayer* Heat_ = nullptr;
     StatisticsPanel* Statistics_ = nullptr;
+    MapCommands* Commands_ = nullptr;
 };
 
 }  // namespace kestrune

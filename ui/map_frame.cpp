@@ -105,6 +105,10 @@ void MapFrame::WireEvents(QWidget& window) {
             [this](int x, int y) { OnCanvasPointerMoved(x, y); });
     connect(MapCanvas_, &Canvas::RightButtonPressed, this, &MapFrame::CellRightClicked);
     connect(MapCanvas_, &Canvas::ShiftDragged, this, &MapFrame::CellDragged);
+    connect(MapCanvas_, &Canvas::LeftButtonPressed, this, &MapFrame::CellPressed);
+    connect(MapCanvas_, &Canvas::LeftButtonDoubleClicked, this, &MapFrame::CellPressed);
+    connect(MapCanvas_, &Canvas::LeftButtonMoved, this, &MapFrame::CellPressMoved);
+    connect(MapCanvas_, &Canvas::LeftButtonReleased, this, &MapFrame::CellReleased);
     connect(MapCanvas_, &Canvas::MiddleDragged, this, &MapFrame::OnMiddleDrag);
     // The wheel over the canvas, and over the frame where a small map leaves it empty.
     MapCanvas_->installEventFilter(this);
@@ -159,8 +163,8 @@ void MapFrame::SetWallColours(QRgb blocked, QRgb shaded) {
     MapCanvas_->SetWallColours(blocked, shaded);
 }
 
-void MapFrame::SetCellHint(CellHint hint) {
-    Hint_ = std::move(hint);
+void MapFrame::AddCellHint(CellHint hint) {
+    Hints_.push_back(std::move(hint));
 }
 
 void MapFrame::SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell) {
@@ -168,12 +172,23 @@ void MapFrame::SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClic
 }
 
 void MapFrame::ShowCellHint(QPoint inCanvas, QPoint onScreen) const {
-    const QString hint = Hint_ ? Hint_(MapCanvas_->CellAt(inCanvas)) : QString();
+    QStringList texts;
+    for (const CellHint& hintAt : Hints_) {
+        if (const QString text = hintAt(MapCanvas_->CellAt(inCanvas)); !text.isEmpty()) {
+            texts.push_back(text);
+        }
+    }
+    const QString hint = texts.join(QLatin1Char('\n'));
     if (hint.isEmpty()) {
         QToolTip::hideText();
     } else {
         QToolTip::showText(onScreen, hint, MapCanvas_);
     }
+}
+
+void MapFrame::AddMapAction(QAction* action) {
+    action->setShortcutContext(Qt::WidgetShortcut);
+    MapCanvas_->addAction(action);
 }
 
 void MapFrame::DrawSquare(const SquareCorners& square) {

@@ -4,6 +4,7 @@
 // and dragged.
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/map/map_walls.h"
 #include "core/spawns/spawn_marks.h"
@@ -61,13 +63,16 @@ public:
     double Zoom() const { return MapCanvas_->Zoom(); }
 
     // What the map shows at a cell, as the tooltip of the pointer resting on it; ""
-    // for no tooltip.
+    // for nothing. The tooltip holds each hint's text, in the order they were added.
     using CellHint = std::function<QString(QPoint cell)>;
-    void SetCellHint(CellHint hint);
+    void AddCellHint(CellHint hint);
     // The cells where a double-click means something (see MapClicks).
     void SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell);
     // An outline around the square's cells, kept until the next map.
     void DrawSquare(const SquareCorners& square);
+    // A command whose keys work while the map has the keyboard focus.
+    void AddMapAction(QAction* action);
+
     // Brings the cell into view, in the middle of the frame, when it is out of sight.
     void ScrollToCell(std::int32_t x, std::int32_t y);
 
@@ -85,6 +90,11 @@ signals:
     void CellRightClicked(int x, int y, QPoint screenPosition);
     // The left button went down on one cell and up on another with Shift held.
     void CellDragged(int fromX, int fromY, int toX, int toY);
+    // The left button went down on a cell with these modifier keys, the pointer moved
+    // to a cell with it held, and it went up on a cell.
+    void CellPressed(int x, int y, int keys);
+    void CellPressMoved(int x, int y);
+    void CellReleased(int x, int y, int keys);
     void PointerMoved(int x, int y);
     // The zoom now shown, as text ("×1").
     void ZoomChanged(const QString& zoom);
@@ -119,7 +129,7 @@ private:
     QFrame* Viewport_ = nullptr;
     Canvas* MapCanvas_ = nullptr;
     MapClicks* Clicks_ = nullptr;
-    CellHint Hint_;
+    std::vector<CellHint> Hints_;
     QScrollBar* VerticalScroll_ = nullptr;
     QScrollBar* HorizontalScroll_ = nullptr;
     QLabel* PointerLabel_ = nullptr;

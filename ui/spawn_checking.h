@@ -1,7 +1,7 @@
 // The spawn checker in the window: what it knows of the server (the two lists, the
 // MAP folder and the world of the Envir folder), its counts of errors and warnings in
-// the status bar, and the problem list that a click on the counts opens. The list
-// also names the problems of the world's files, each with its file and line.
+// the status bar, a click on which asks for the problem panel, and the problems of
+// the world's files, each with its file and line.
 #pragma once
 
 #include <QObject>
@@ -15,7 +15,6 @@
 #include "ui/server_lists.h"
 #include "ui/server_paths.h"
 #include "ui/spawn_list_check.h"
-#include "ui/toolkit/dialogs.h"
 #include "ui/toolkit/status_bar.h"
 #include "ui/world_reading.h"
 
@@ -26,8 +25,7 @@ class SpawnChecking : public QObject {
 
 public:
     SpawnChecking(QPlainTextEdit& list, StatusBar& statusBar, const ServerLists& lists,
-                  const ServerPathFields& paths, const WorldReading& world, Dialogs& dialogs,
-                  QObject* parent);
+                  const ServerPathFields& paths, const WorldReading& world, QObject* parent);
 
     // The lists, the MAP folder or the world changed: the world's files and the lines
     // are checked against them again.
@@ -35,12 +33,16 @@ public:
 
     // What the window knows of the server, shared by the work that reads its maps.
     const std::shared_ptr<ServerData>& Server() const { return Server_; }
+    // The check of the list's lines, whose results arrive with its Checked signal.
+    const SpawnListCheck& Check() const { return *Check_; }
+    // The problems of the world's files, as of the last check.
+    const std::vector<FileProblem>& WorldProblems() const { return Check_->WorldProblems(); }
 
 signals:
     // Server() is a new one.
     void ServerUpdated();
-    // A problem was chosen from the list: its line.
-    void LineChosen(const QTextBlock& line);
+    // The counts were clicked: the problems are to be shown.
+    void ProblemsRequested();
 
 private:
     void OnChecked();
@@ -53,7 +55,6 @@ private:
     const ServerPathFields& Paths_;
     const WorldReading& World_;
     std::shared_ptr<ServerData> Server_ = std::make_shared<ServerData>();
-    Dialogs& Dialogs_;
 };
 
 }  // namespace kestrune

@@ -29,12 +29,22 @@ SpawnDocument::SpawnDocument(QPlainTextEdit& list, Dialogs& dialogs, FileWriteSt
     connect(&Watcher_, &QFileSystemWatcher::directoryChanged, this, &SpawnDocument::LookAtDisk);
 }
 
-void SpawnDocument::PlaceSpawn(std::int32_t x, std::int32_t y, const SpawnFields& fields) {
-    const std::string lines = Session_.TakeClickLines(x, y, fields, EndsWithLineBreak(List_));
-    if (!lines.empty()) {
-        // The header and the spawn line are one step to undo; the map follows the list.
-        AppendText(List_, lines);
+QTextBlock SpawnDocument::PlaceSpawn(std::int32_t x, std::int32_t y, const SpawnFields& fields,
+                                     const QTextBlock& mapsLastLine) {
+    const bool afterLine = FromFile_ && mapsLastLine.isValid();
+    const EditingSession::ClickLines click = Session_.TakeClick(
+        x, y, fields,
+        afterLine ? std::optional<std::string>(TextFromQt(mapsLastLine.text())) : std::nullopt,
+        EndsWithLineBreak(List_));
+    if (click.Text.empty()) {
+        return {};
     }
+    // The header and the spawn line are one step to undo; the map follows the list.
+    if (click.AfterMapsLastLine) {
+        return InsertLineAfter(mapsLastLine, click.Text);
+    }
+    AppendText(List_, click.Text);
+    return List_.document()->lastBlock().previous();
 }
 
 bool SpawnDocument::MayReplace() {
@@ -96,6 +106,7 @@ bool SpawnDocument::OpenAt(const std::string& path) {
         LoadText(List_, file.Text());
     }
     SetCurrentFile(std::move(file), path, disk);
+    FromFile_ = true;
     emit Opened();
     OfferInterruptedSave();
     return true;

@@ -9,6 +9,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,9 +38,13 @@ public:
     // The file opened or last saved to; "" while the list has none.
     const std::string& Path() const { return Path_; }
 
-    // A click on cell (x, y) of the shown map: the header line when one is due, and the
-    // spawn line with the typed fields, at the end of the list as one step to undo.
-    void PlaceSpawn(std::int32_t x, std::int32_t y, const SpawnFields& fields);
+    // A click on cell (x, y) of the shown map, as one step to undo: in a list read from
+    // a file, right after `mapsLastLine` (the shown map's last spawn line; an invalid
+    // block when it has none) in that line's form; otherwise the header line when one
+    // is due and the spawn line at the end of the list. The placed line, or an invalid
+    // block when no spawn can be placed.
+    QTextBlock PlaceSpawn(std::int32_t x, std::int32_t y, const SpawnFields& fields,
+                          const QTextBlock& mapsLastLine);
 
     // Asks 保存 / 不保存 / 取消 when the list has unsaved changes: true when they are
     // saved or given up, and the list may be replaced.
@@ -101,9 +106,10 @@ private:
     Dialogs& Dialogs_;
     FileWriteSteps& WriteSteps_;
     EditingSession Session_;
-    SpawnFile File_;    // the file the list was read from or last saved to
-    std::string Path_;  // that file's path
-    DiskState Disk_;    // what that file was when it was read or written
+    SpawnFile File_;         // the file the list was read from or last saved to
+    std::string Path_;       // that file's path
+    bool FromFile_ = false;  // the list was read from a file, not composed by clicks alone
+    DiskState Disk_;         // what that file was when it was read or written
     QFileSystemWatcher Watcher_;
 };
 

@@ -1,43 +1,24 @@
 #include "ui/spawn_overlay.h"
 
-#include <QTextBlockUserData>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/text/numbers.h"
 #include "ui/spawn_caption.h"
+#include "ui/spawn_overlay_line.h"
 #include "ui/toolkit/mark_painting.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace kestrune {
 
-// The spawn read from a line, kept with the line: the document deletes it with the
-// line, and it then leaves the shown map.
-struct SpawnOverlay::LineSpawn : QTextBlockUserData {
-    SpawnOverlay* Owner = nullptr;
-    std::optional<SpawnMark> Mark;
-
-    ~LineSpawn() override {
-        if (Owner != nullptr) {
-            Owner->Forget(this);
-        }
-    }
-};
-
 namespace {
 
 const std::optional<SpawnMark> kNoMark;
-
-// The cells a spawn's square covers, corners in order.
-QRect SquareOf(const SpawnMark& mark) {
-    const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
-    return QRect(
-        QPoint(std::min(corners.Left, corners.Right), std::min(corners.Top, corners.Bottom)),
-        QPoint(std::max(corners.Left, corners.Right), std::max(corners.Top, corners.Bottom)));
-}
 
 // The cells a spawn paints, its caption's first cell included.
 QRect AreaOf(const SpawnMark& mark) {
@@ -79,9 +60,15 @@ void SpawnOverlay::OnContentsChange(int position, int /*removed*/, int added) {
         }
     }
     emit Changed();
+    if (std::exchange(SelectionTouched_, false)) {
+        emit SelectionChanged();
+    }
 }
 
 void SpawnOverlay::Read(QTextBlock line) {
+    // A selected line stays selected through its edits while its spawn is shown.
+    const bool selected = Selected_.count(static_cast<const LineSpawn*>(line.userData())) != 0;
+    const bool selectionTouched = SelectionTouched_;
     auto* spawn = new LineSpawn;
     spawn->Owner = this;
     spawn->Mark = ReadSpawnMark(TextFromQt(line.text()));
@@ -90,6 +77,11 @@ void SpawnOverlay::Read(QTextBlock line) {
         Shown_.insert(spawn);
         Sum_ += spawn->Mark->Count;
         Touch(spawn);
+        if (selected) {
+            // The same line, still selected: the selection has not changed.
+            Selected_.insert(spawn);
+            SelectionTouched_ = selectionTouched;
+        }
     }
 }
 
@@ -112,6 +104,10 @@ void SpawnOverlay::Forget(const LineSpawn* spawn) {
         Sum_ -= spawn->Mark->Count;
         Touch(spawn);
     }
+    Problems_.erase(spawn);
+    if (Selected_.erase(spawn) != 0) {
+        SelectionTouched_ = true;
+    }
     if (Hovered_ == spawn) {
         Hovered_ = nullptr;
     }
@@ -132,6 +128,7 @@ bool SpawnOverlay::IsPainted(const SpawnMark& mark) const {
 void SpawnOverlay::Collect() {
     TouchAll();
     Shown_.clear();
+    Selected_.clear();
     Sum_ = 0;
     for (QTextBlock line = List_->begin(); line.isValid(); line = line.next()) {
         const auto* spawn = static_cast<const LineSpawn*>(line.userData());
@@ -141,6 +138,7 @@ void SpawnOverlay::Collect() {
         }
     }
     emit Changed();
+    emit SelectionChanged();
 }
 
 void SpawnOverlay::FollowShownMap() {
@@ -168,8 +166,7 @@ const std::optional<SpawnMark>& SpawnOverlay::MarkOf(const QTextBlock& line) con
     return spawn != nullptr ? spawn->Mark : kNoMark;
 }
 
-const QImage& SpawnOverlay::CaptionImage(const SpawnMark& mark) const {
-    const std::string text = SpawnCaption(mark.Monster, mark.CountText);
+const QImage& SpawnOverlay::CaptionImage(const std::string& text) const {
     const auto found = Captions_.find(text);
     if (found != Captions_.end()) {
         return found->second;
@@ -211,6 +208,31 @@ QTextBlock SpawnOverlay::SpawnAt(int x, int y) const {
     return {};
 }
 
+std::vector<QTextBlock> SpawnOverlay::StackAt(int x, int y) const {
+    const LineSpawn* under = SpawnUnder(x, y);
+    std::vector<QTextBlock> stack;
+    for (QTextBlock line = List_->begin(); under != nullptr && line.isValid(); line = line.next()) {
+        const auto* spawn = static_cast<const LineSpawn*>(line.userData());
+        if (spawn != nullptr && Shown_.count(spawn) != 0 && IsPainted(*spawn->Mark) &&
+            spawn->Mark->X == under->Mark->X && spawn->Mark->Y == under->Mark->Y) {
+            stack.push_back(line);
+        }
+    }
+    return stack;
+}
+
+QTextBlock SpawnOverlay::LastShownLine() const {
+    // From the end: a map's block of lines often stands there, and a look at a line's
+    // spawn costs no reading of its text.
+    for (QTextBlock line = List_->lastBlock(); line.isValid() && !Shown_.empty();
+         line = line.previous()) {
+        if (Shown_.count(static_cast<const LineSpawn*>(line.userData())) != 0) {
+            return line;
+        }
+    }
+    return {};
+}
+
 void SpawnOverlay::HoverAt(int x, int y) {
     // The pointer moves often: only the shown spawns are looked at, never the list.
     Highlight(Hovered_, SpawnUnder(x, y));
@@ -242,35 +264,67 @@ void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
     };
     // The plain spawns first and the highlighted ones last, so that no other square or
     // caption covers them.
-    std::vector<std::pair<const LineSpawn*, bool>> painted;
+    // The pens of plain, selected and highlighted spawns, each with its fainter one.
+    struct Pens {
+        const QColor& Square;
+        const QColor& Server;
+    };
+    const Pens plain{kMarkPurple, kMarkPurpleFaint};
+    const Pens selected{kMarkSelected, kMarkSelectedFaint};
+    const Pens highlighted{kMarkHighlight, kMarkHighlightFaint};
+    std::vector<std::pair<const LineSpawn*, const Pens*>> painted;
     for (const LineSpawn* spawn : Shown_) {
+        if (spawn != Hovered_ && spawn != Current_ && Selected_.count(spawn) == 0 &&
+            seen(*spawn->Mark)) {
+            painted.emplace_back(spawn, &plain);
+        }
+    }
+    for (const LineSpawn* spawn : Selected_) {
         if (spawn != Hovered_ && spawn != Current_ && seen(*spawn->Mark)) {
-            painted.emplace_back(spawn, false);
+            painted.emplace_back(spawn, &selected);
         }
     }
     for (const LineSpawn* spawn : {Current_, Hovered_}) {
         if (spawn != nullptr && Shown_.count(spawn) != 0 && seen(*spawn->Mark)) {
-            painted.emplace_back(spawn, true);
+            painted.emplace_back(spawn, &highlighted);
         }
     }
-    for (const auto& [spawn, highlighted] : painted) {
+    for (const auto& [spawn, pens] : painted) {
         const SpawnMark& mark = *spawn->Mark;
         const SquareCorners corners = RangeSquare(mark.X, mark.Y, mark.Range);
-        PaintRectangle(painter, highlighted ? kMarkHighlight : kMarkPurple, corners.Left,
-                       corners.Top, corners.Right, corners.Bottom, bounds);
+        PaintRectangle(painter, pens->Square, corners.Left, corners.Top, corners.Right,
+                       corners.Bottom, bounds);
+        // Around it, the level of its line's problems.
+        if (const auto problem = Problems_.find(spawn); problem != Problems_.end()) {
+            PaintRectangle(painter,
+                           problem->second == ProblemLevel::Error ? kMarkError : kMarkWarning,
+                           std::min(corners.Left, corners.Right) - 1,
+                           std::min(corners.Top, corners.Bottom) - 1,
+                           std::max(corners.Left, corners.Right) + 1,
+                           std::max(corners.Top, corners.Bottom) + 1, bounds);
+        }
         // Inside it, the cells from which the servers pick, fainter.
         if (const std::optional<SquareCorners> server =
                 ServerSquares_ ? ServerSquare(mark) : std::nullopt) {
-            PaintRectangle(painter, highlighted ? kMarkHighlightFaint : kMarkPurpleFaint,
-                           server->Left, server->Top, server->Right, server->Bottom, bounds);
+            PaintRectangle(painter, pens->Server, server->Left, server->Top, server->Right,
+                           server->Bottom, bounds);
         }
+    }
+    // Spawns that share a centre share one caption, so that none is written over another.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<const SpawnMark*>> stacks;
+    for (const auto& [spawn, pens] : painted) {
+        stacks[{spawn->Mark->X, spawn->Mark->Y}].push_back(&*spawn->Mark);
     }
     painter.save();
     painter.resetTransform();
-    for (const auto& [spawn, highlighted] : painted) {
-        const SpawnMark& mark = *spawn->Mark;
-        const QPointF at = cellsToPixels.map(QPointF(mark.X - 10, mark.Y - 10));
-        painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), CaptionImage(mark));
+    for (auto& [centre, stack] : stacks) {
+        // In one order however the set holds them, so that the caption stays put.
+        std::ranges::sort(stack, {}, [](const SpawnMark* mark) {
+            return std::tie(mark->Monster, mark->CountText, mark->Range);
+        });
+        const QPointF at = cellsToPixels.map(QPointF(centre.first - 10, centre.second - 10));
+        painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())),
+                          CaptionImage(StackCaption(stack)));
     }
     painter.restore();
 }

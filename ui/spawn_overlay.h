@@ -17,7 +17,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "core/spawns/checker.h"
 #include "core/spawns/editing_session.h"
 #include "core/spawns/spawn_marks.h"
 
@@ -52,6 +55,32 @@ public:
     // overlap), or an invalid block.
     QTextBlock SpawnAt(int x, int y) const;
 
+    // The lines of every spawn whose centre is that of the smallest square under the
+    // cell (a stack of spawns on one cell, or the one spawn), in line order.
+    std::vector<QTextBlock> StackAt(int x, int y) const;
+
+    // The last line of the list with a spawn on the shown map, or an invalid block.
+    QTextBlock LastShownLine() const;
+
+    // The selection: spawns of the shown map, drawn in their own colour. A selected
+    // line stays selected through edits of its text; choosing another map empties it.
+    // The selected lines, in line order.
+    std::vector<QTextBlock> SelectedLines() const;
+    // Selects the lines' spawns, with or without those selected already.
+    void Select(const std::vector<QTextBlock>& lines, bool keepOthers);
+    void ToggleSelected(const QTextBlock& line);
+    // Selects every painted spawn whose centre lies within the cells.
+    void SelectWithin(const QRect& cells, bool keepOthers);
+    void SelectAll();
+
+    // Outlines the squares of these lines in red (an error) or yellow (warnings only),
+    // until the next call; a line that changes loses its outline until then.
+    void MarkProblems(const std::vector<std::pair<QTextBlock, ProblemLevel>>& lines);
+
+    // The line of the smallest square whose outline passes within `tolerance` cells
+    // of the cell, or an invalid block.
+    QTextBlock EdgeAt(int x, int y, int tolerance) const;
+
     // The spawn under the cell, and the spawn of this line (an invalid block: none),
     // are drawn highlighted.
     void HoverAt(int x, int y);
@@ -68,6 +97,8 @@ public:
 signals:
     // What Paint draws or Total gives has changed.
     void Changed();
+    // Other spawns are selected.
+    void SelectionChanged();
 
 private:
     struct LineSpawn;
@@ -82,7 +113,9 @@ private:
     void Highlight(const LineSpawn*& highlighted, const LineSpawn* spawn);
     void Touch(const LineSpawn* spawn);
     void TouchAll();
-    const QImage& CaptionImage(const SpawnMark& mark) const;
+    void SelectionChangedNow();
+    std::vector<QTextBlock> LinesOf(const std::unordered_set<const LineSpawn*>& spawns) const;
+    const QImage& CaptionImage(const std::string& text) const;
 
     QPointer<QTextDocument> List_;
     const EditingSession& Session_;
@@ -92,6 +125,9 @@ private:
     std::int64_t Sum_ = 0;
     const LineSpawn* Hovered_ = nullptr;
     const LineSpawn* Current_ = nullptr;
+    std::unordered_set<const LineSpawn*> Selected_;  // within Shown_
+    bool SelectionTouched_ = false;                  // a selected line went
+    std::unordered_map<const LineSpawn*, ProblemLevel> Problems_;
     QRect ChangedArea_;
     // Captions drawn once and copied onto the map at every repaint, by their text.
     mutable std::unordered_map<std::string, QImage> Captions_;

@@ -8,6 +8,7 @@
 #include "core/spawns/spawn_lines.h"
 #include "core/spawns/spawn_marks.h"
 #include "core/text/numbers.h"
+#include "ui/spawn_naming.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -15,8 +16,9 @@ namespace kestrune {
 
 namespace {
 
-const std::vector<std::string> kSpawnMenu = {"删除此刷怪点", "在刷怪文件中显示此行"};
-enum SpawnMenuItem : std::size_t { kDeleteSpawn, kShowLine };
+// Each spawn of the cell's stack has these items, in this order, named after it.
+const std::vector<std::string> kSpawnActions = {"删除 ", "在刷怪文件中显示 ", "选择 "};
+enum SpawnAction : std::size_t { kDeleteSpawn, kShowLine, kSelectSpawn };
 
 }  // namespace
 
@@ -33,6 +35,8 @@ SpawnsOnMap::SpawnsOnMap(SpawnOverlay& overlay, QPlainTextEdit& list, MapFrame& 
     frame.AddOverlayPainter(
         [this](QPainter& painter, const QRect& visible) { Overlay_.Paint(painter, visible); });
     connect(&frame, &MapFrame::CellRightClicked, this, &SpawnsOnMap::OnCellRightClicked);
+    frame.AddCellHint(
+        [this](QPoint cell) { return QtText(StackHint(Overlay_.StackAt(cell.x(), cell.y()))); });
     connect(&frame, &MapFrame::CellDragged, this, &SpawnsOnMap::OnCellDragged);
     connect(&frame, &MapFrame::PointerMoved, this,
             [this](int x, int y) { Overlay_.HoverAt(x, y); });
@@ -46,16 +50,31 @@ SpawnsOnMap::SpawnsOnMap(SpawnOverlay& overlay, QPlainTextEdit& list, MapFrame& 
 }
 
 void SpawnsOnMap::OnCellRightClicked(std::int32_t x, std::int32_t y, QPoint screenPosition) {
-    const QTextBlock line = Overlay_.SpawnAt(x, y);
-    if (!line.isValid()) {
+    const std::vector<QTextBlock> stack = Overlay_.StackAt(x, y);
+    std::vector<std::string> items;
+    for (const QTextBlock& line : stack) {
+        for (const std::string& action : kSpawnActions) {
+            items.push_back(action + SpawnName(line));
+        }
+    }
+    if (items.empty()) {
         return;
     }
     const std::optional<std::size_t> chosen =
-        Dialogs_.ChooseFromMenu(kSpawnMenu, screenPosition.x(), screenPosition.y());
-    if (chosen == kDeleteSpawn) {
-        RemoveLine(line);
-    } else if (chosen == kShowLine) {
-        ShowLineInList(line);
+        Dialogs_.ChooseFromMenu(items, screenPosition.x(), screenPosition.y());
+    if (!chosen) {
+        return;
+    }
+    const QTextBlock& line = stack[*chosen / kSpawnActions.size()];
+    switch (*chosen % kSpawnActions.size()) {
+        case kDeleteSpawn:
+            RemoveLine(line);
+            break;
+        case kShowLine:
+            ShowLineInList(line);
+            break;
+        default:
+            Overlay_.Select({line}, false);
     }
 }
 

@@ -1,6 +1,8 @@
-// The list's spawns on the map, edited there: a right click deletes a spawn or shows
-// its line, a Shift drag moves it, the pointer highlights it; and the map follows the
-// list's text cursor to the spawn of its line, choosing that line's map first.
+// The list's spawns on the map, edited there: a right click on a spawn or a stack of
+// spawns on one cell names each and deletes the chosen one or shows its line, a
+// Shift drag moves one, the pointer highlights it and its tooltip lists the stack;
+// and the map follows the list's text cursor to the spawn of its line, choosing that
+// line's map first.
 #pragma once
 
 #include <QObject>

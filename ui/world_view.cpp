@@ -16,7 +16,7 @@ WorldView::WorldView(MapFrame& frame, ServerLists& lists, LayerToggles& toggles,
     // Under the spawns, which are what the window edits.
     frame.AddOverlayPainter(
         [this](QPainter& painter, const QRect& visible) { Layers_.Paint(painter, visible); });
-    frame.SetCellHint([this](QPoint cell) { return HintAt(cell); });
+    frame.AddCellHint([this](QPoint cell) { return HintAt(cell); });
     frame.SetDoubleClickCells([this](QPoint cell) { return LeadsSomewhere(cell); });
     connect(&frame, &MapFrame::CellDoubleClicked, this,
             [this](int x, int y) { FollowMarkAt(QPoint(x, y)); });

@@ -1,5 +1,6 @@
 #include "spawns/editing_session.h"
 
+#include "spawns/spawn_edits.h"
 #include "text/numbers.h"
 
 namespace kestrune {
@@ -30,6 +31,16 @@ bool EditingSession::CanPlaceSpawn() const {
     return !State_.CurrentMapFile.empty() && !State_.CurrentMonster.empty();
 }
 
+std::optional<ClickRefusal> EditingSession::WhyNoSpawn() const {
+    if (State_.CurrentMapFile.empty()) {
+        return ClickRefusal::NoMap;
+    }
+    if (State_.CurrentMonster.empty()) {
+        return ClickRefusal::NoMonster;
+    }
+    return std::nullopt;
+}
+
 std::string EditingSession::TakeHeaderLine() {
     if (State_.CurrentMapEntry == State_.LastHeaderEntry) {
         return {};
@@ -53,15 +64,33 @@ std::string EditingSession::SpawnLine(std::int32_t x, std::int32_t y,
     return line;
 }
 
+std::string EditingSession::SpawnLineLike(std::string_view neighbour, std::int32_t x,
+                                          std::int32_t y, const SpawnFields& fields) const {
+    const std::string xText = NumberToText(x);
+    const std::string yText = NumberToText(y);
+    // The map name stays as the neighbour spells it: it names the same map.
+    return ReplaceFields(neighbour, {std::nullopt, xText, yText, State_.CurrentMonster,
+                                     fields.Range, fields.Count, fields.Time});
+}
+
+EditingSession::ClickLines EditingSession::TakeClick(std::int32_t x, std::int32_t y,
+                                                     const SpawnFields& fields,
+                                                     std::optional<std::string_view> mapsLastLine,
+                                                     bool listEndsWithLineBreak) {
+    if (mapsLastLine && CanPlaceSpawn()) {
+        return {true, SpawnLineLike(*mapsLastLine, x, y, fields)};
+    }
+    return {false, TakeClickLines(x, y, fields, listEndsWithLineBreak)};
+}
+
 std::string EditingSession::TakeClickLines(std::int32_t x, std::int32_t y,
                                            const SpawnFields& fields, bool listEndsWithLineBreak) {
-    // A header line is due on the first click on a map item, even one that places nothing.
-    std::string lines = TakeHeaderLine();
-    if (CanPlaceSpawn()) {
-        lines += SpawnLine(x, y, fields);
+    if (!CanPlaceSpawn()) {
+        return {};
     }
+    std::string lines = TakeHeaderLine() + SpawnLine(x, y, fields);
     // A last line typed without a line break is not glued to the new ones.
-    if (!lines.empty() && !listEndsWithLineBreak) {
+    if (!listEndsWithLineBreak) {
         lines.insert(0, kLineEnd);
     }
     return lines;

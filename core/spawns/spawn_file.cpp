@@ -133,14 +133,18 @@ std::string SpawnFile::Bytes(std::string_view text) const {
     std::string bytes(Encoding_.ByteOrderMark);
     bytes.reserve(Bytes_.size() + text.size());
     bool afterLoneCr = false;
+    std::string_view previousBreak = newBreak;
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const bool isNew = kept[i] == kNoEarlierLine;
         const std::string encoded = isNew ? EncodeKeepingBytes(after[i], charset) : std::string();
         const std::string_view content = isNew ? encoded : LineBytes(Lines_[kept[i]]);
         std::string_view lineBreak;
         if (spans[i].BreakLength > 0) {
+            // A new line takes the line break of the line before it, as a line written
+            // in that line's form should.
             const bool ownBreak = !isNew && Lines_[kept[i]].BreakLength > 0;
-            lineBreak = ownBreak ? LineBreakBytes(Lines_[kept[i]]) : std::string_view(newBreak);
+            lineBreak = ownBreak ? LineBreakBytes(Lines_[kept[i]]) : previousBreak;
+            previousBreak = lineBreak;
         }
         // A lone CR that an empty line's LF follows would read as one CR LF,
         // losing the empty line: that CR gets its own LF.

@@ -32,9 +32,9 @@ public:
 
     // The bytes that store `text`, an edit of Text(). A line of the file that the
     // text still holds keeps its bytes and its line break; a new or changed line is
-    // encoded in the file's character set and ends with the line break that most of
-    // the file's lines end with. A byte-order mark stays and none is added. Text()
-    // itself gives exactly the bytes that were read.
+    // encoded in the file's character set and ends with the line break of the line
+    // before it (the first line: the one that most of the file's lines end with). A byte-order mark
+    // stays and none is added. Text() itself gives exactly the bytes that were read.
     std::string Bytes(std::string_view text) const;
 
     // How many lines the file has.
@@ -43,7 +43,7 @@ public:
     // How the file is encoded.
     const TextFileEncoding& Encoding() const { return Encoding_; }
 
-    // The line break that new lines end with: "\r\n", "\n" or "\r".
+    // The line break that most of the file's lines end with: "\r\n", "\n" or "\r".
     std::string_view LineBreak() const { return LineBreak_; }
 
 private:

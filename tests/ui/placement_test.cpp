@@ -114,7 +114,6 @@ private slots:
         fixture.Ready();
         WindowControls& controls = fixture.Controls();
         PressCanvas(controls.MapCanvas, 100, 50);
-        const QImage once = Painted(controls.MapCanvas);
         PressCanvas(controls.MapCanvas, 100, 50);
 
         QCOMPARE(EditText(controls.SpawnList),
@@ -122,7 +121,8 @@ private slots:
         QCOMPARE(fixture.Total(), 20);
         QCOMPARE(Utf8(controls.Status.PartText(kTotalPart)),
                  std::string("[N 北原]      总计刷新怪物数量：20只"));
-        QCOMPARE(Painted(controls.MapCanvas), once);
+        // One square over the other, and the stack's one caption.
+        CheckOutline(Painted(controls.MapCanvas), Corners(80, 30, 120, 70), CaptionArea({90, 40}));
     }
 
     void eachMapShowsItsOwnSpawnsFromTheList() {
@@ -150,33 +150,47 @@ private slots:
                              ";[N 北原]\r\nN 100 50 M 10 10 8\r\n"));
     }
 
-    void withoutAMapAClickChangesNothing() {
+    void inAnOpenedFileAClickGoesAfterItsMapsLastLineInItsForm() {
+        PlacementFixture fixture;
+        WindowControls& controls = fixture.Controls();
+        const std::string path = fixture.Folder().Write(
+            "MonGen.txt",
+            "n\t1\t2\tG\t3\t1\t8\t0\t7\r\nN 5 5 G 1 1 1\n;[K 南谷]\r\nK 1 1 G 1 1 1\r\n");
+        fixture.Dialogs.FileAnswers.push_back(path);
+        Click(controls.OpenButton);
+        fixture.Ready();
+        PressCanvas(controls.MapCanvas, 100, 50);
+        QCOMPARE(EditText(controls.SpawnList),
+                 std::string("n\t1\t2\tG\t3\t1\t8\t0\t7\r\nN 5 5 G 1 1 1\r\nN 100 50 M 10 10 8\r\n"
+                             ";[K 南谷]\r\nK 1 1 G 1 1 1\r\n"));
+        QCOMPARE(fixture.Total(), 12);
+        controls.SpawnList.undo();
+        QCOMPARE(EditText(controls.SpawnList),
+                 std::string("n\t1\t2\tG\t3\t1\t8\t0\t7\r\nN 5 5 G 1 1 1\r\n"
+                             ";[K 南谷]\r\nK 1 1 G 1 1 1\r\n"));
+    }
+
+    void aClickThatPlacesNothingAddsNothingAndSaysWhatIsMissing() {
         PlacementFixture fixture;
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MonsterList, 0);
         const QImage blank = Painted(controls.MapCanvas);
-        const QString status = controls.Status.PartText(kTotalPart);
         PressCanvas(controls.MapCanvas, 100, 50);
-
         QCOMPARE(EditText(controls.SpawnList), std::string());
         QCOMPARE(Painted(controls.MapCanvas), blank);
-        QCOMPARE(controls.Status.PartText(kTotalPart), status);
-        QCOMPARE(fixture.Total(), 0);
-    }
+        QVERIFY(controls.Status.PartText(kTotalPart).contains(QStringLiteral("没有显示地图")));
 
-    void withoutAMonsterOnlyTheFirstClickWritesTheHeaderLine() {
-        PlacementFixture fixture;
-        WindowControls& controls = fixture.Controls();
-        ChooseItem(controls.MapList, kNorth);
-        const QImage map = Painted(controls.MapCanvas);
-        const QString status = controls.Status.PartText(kTotalPart);
-        PressCanvas(controls.MapCanvas, 100, 50);
-        PressCanvas(controls.MapCanvas, 100, 50);
-
-        QCOMPARE(EditText(controls.SpawnList), std::string(";[N 北原]\r\n"));
-        QCOMPARE(Painted(controls.MapCanvas), map);
-        QCOMPARE(controls.Status.PartText(kTotalPart), status);
         QCOMPARE(fixture.Total(), 0);
+
+        // A map but no monster: not even the header that is due.
+        PlacementFixture noMonster;
+        WindowControls& window = noMonster.Controls();
+        ChooseItem(window.MapList, kNorth);
+        const QImage map = Painted(window.MapCanvas);
+        PressCanvas(window.MapCanvas, 100, 50);
+        QCOMPARE(EditText(window.SpawnList), std::string());
+        QCOMPARE(Painted(window.MapCanvas), map);
+        QVERIFY(window.Status.PartText(kTotalPart).contains(QStringLiteral("没有选择怪物")));
     }
 
     void rangeSquares_data() {

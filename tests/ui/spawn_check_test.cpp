@@ -1,5 +1,6 @@
 // The spawn checker in the window: marked lines, the counts in the status bar, the
 // lines' tooltips, the problem list, and the check following edits and paths.
+#include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
@@ -15,8 +16,10 @@
 
 #include "core/files/paths.h"
 #include "tests/ui/support/window_fixture.h"
+#include "ui/problem_panel.h"
 #include "ui/spawn_list_check.h"
 #include "ui/toolkit/edit_box.h"
+#include "ui/toolkit/mark_painting.h"
 
 using namespace kestrune;
 using namespace kestrune::testing;
@@ -142,58 +145,85 @@ private slots:
         QCOMPARE(EditText(fixture.Controls().SpawnList), std::string(kList));
     }
 
-    void theProblemListJumpsToTheChosenLine() {
+    void theCountsOpenThePanelOfEveryProblemSortableFilteredAndLeadingToItsLine() {
         CheckFixture fixture;
         QPlainTextEdit& list = fixture.Controls().SpawnList;
-        SetEditText(list, kList);
-        QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 3  警告 1"));
-        fixture.Dialogs.MenuAnswers.push_back(3);
-        fixture.ClickCounts();
-
-        QCOMPARE(fixture.Dialogs.Menus.size(), std::size_t(1));
-        QCOMPARE(fixture.Dialogs.Menus[0], (std::vector<std::string>{
-                                               "第 3 行  错误：地图不在 MapInfo 文件中",
-                                               "第 4 行  警告：数量为 0：不刷怪",
-                                               "第 5 行  错误：怪物不在怪物列表中",
-                                               "第 5 行  错误：坐标在地图之外",
-                                           }));
-        QCOMPARE(list.textCursor().blockNumber(), 4);
-    }
-
-    void aClosedProblemListOrOneWithoutProblemsMovesNothing() {
-        CheckFixture fixture;
-        QPlainTextEdit& list = fixture.Controls().SpawnList;
-        QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 0  警告 0"));
-        fixture.ClickCounts();
-        QCOMPARE(fixture.Dialogs.QuestionCount(), std::size_t(0));
-
-        SetEditText(list, kList);
-        QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 3  警告 1"));
-        list.moveCursor(QTextCursor::Start);
-        fixture.ClickCounts();  // closed without a choice
-        QCOMPARE(fixture.Dialogs.Menus.size(), std::size_t(1));
-        QCOMPARE(list.textCursor().blockNumber(), 0);
-    }
-
-    void aLongProblemListSaysHowManyMoreThereAre() {
-        CheckFixture fixture;
-        QPlainTextEdit& list = fixture.Controls().SpawnList;
-        std::string lines;
+        std::string lines(kList);
         for (int i = 0; i < 25; ++i) {
             lines += "X 1 1 M 1 1 1\r\n";
         }
         SetEditText(list, lines);
-        QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 25  警告 0"));
-        list.moveCursor(QTextCursor::Start);
-        fixture.Dialogs.MenuAnswers.push_back(20);
+        QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 28  警告 1"));
         fixture.ClickCounts();
+        auto* panel = fixture.Window().findChild<ProblemPanel*>();
+        QVERIFY(panel->isVisible());
+        QTableWidget& table = panel->Table();
+        QCOMPARE(table.rowCount(), 29);  // every one, not the first 20
+        const auto row = [&](int at) {
+            QStringList cells;
+            for (int column = 0; column < table.columnCount(); ++column) {
+                cells.push_back(table.item(at, column)->text());
+            }
+            return cells.join(QLatin1Char('|'));
+        };
+        QCOMPARE(row(0), QStringLiteral("刷怪文件|3|X|M|错误|unknown-map|地图不在 MapInfo 文件中"));
+        QCOMPARE(row(3), QStringLiteral("刷怪文件|5|N|Q|错误|outside-map|坐标在地图之外"));
 
-        const std::vector<std::string>& items = fixture.Dialogs.Menus.at(0);
-        QCOMPARE(items.size(), std::size_t(21));
-        QCOMPARE(items[19], std::string("第 20 行  错误：地图不在 MapInfo 文件中"));
-        QCOMPARE(items[20], std::string("…… 另有 5 个问题"));
-        // That last item names no line.
-        QCOMPARE(list.textCursor().blockNumber(), 0);
+        // Sorted by line, last first; filtered to the warnings.
+        table.sortItems(1, Qt::DescendingOrder);
+        QCOMPARE(table.item(0, 1)->text(), QStringLiteral("30"));
+        panel->LevelFilter().setCurrentIndex(2);
+        std::vector<int> shown;
+        for (int at = 0; at < table.rowCount(); ++at) {
+            if (!table.isRowHidden(at)) {
+                shown.push_back(table.item(at, 1)->text().toInt());
+            }
+        }
+        QCOMPARE(shown, std::vector<int>{4});
+
+        // Choosing a row moves the cursor to its line.
+        panel->LevelFilter().setCurrentIndex(0);
+        for (int at = 0; at < table.rowCount(); ++at) {
+            if (table.item(at, 1)->text() == QStringLiteral("5")) {
+                QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                                  table.visualItemRect(table.item(at, 0)).center());
+            }
+        }
+        QCOMPARE(list.textCursor().blockNumber(), 4);
+    }
+
+    void aPlacedSpawnWithAProblemNamesItInTheStatusBar() {
+        CheckFixture fixture;
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, 0);
+        ChooseItem(controls.MonsterList, 0);
+        controls.CountField.SetText(QStringLiteral("0"));
+        PressCanvas(controls.MapCanvas, 100, 50);
+        QTRY_COMPARE(Utf8(controls.Status.PartText(kTotalPart)),
+                     std::string("新刷怪点（第 2 行）  警告：数量为 0：不刷怪"));
+    }
+
+    void f8AndShiftF8GoRoundTheProblemLinesAndTheirSquaresAreOutlined() {
+        CheckFixture fixture;
+        QPlainTextEdit& list = fixture.Controls().SpawnList;
+        ChooseItem(fixture.Controls().MapList, 0);
+        SetEditText(list, kList);
+        QTRY_COMPARE(fixture.Counts(), QStringLiteral("错误 3  警告 1"));
+        list.moveCursor(QTextCursor::Start);
+        QAction& next = *fixture.Window().findChild<QAction*>("nextProblem");
+        QAction& previous = *fixture.Window().findChild<QAction*>("previousProblem");
+        std::vector<int> visited;
+        for (QAction* step : {&next, &next, &next, &next, &previous}) {
+            step->trigger();
+            visited.push_back(list.textCursor().blockNumber());
+        }
+        QCOMPARE(visited, (std::vector<int>{2, 3, 4, 2, 4}));
+
+        // The square of line 4 (count 0, a warning) has a yellow outline, one cell
+        // outside its own (80 to 120 across).
+        const QImage painted = Painted(fixture.Controls().MapCanvas);
+        QCOMPARE(QColor(painted.pixel(79, 50)), kMarkWarning);
+        QCOMPARE(QColor(painted.pixel(121, 71)), kMarkWarning);
     }
 
     void theCheckFollowsEditsAfterAPauseAndLeavesTheUndoStepsAlone() {

@@ -1,4 +1,5 @@
 // Clearing the spawn list after the question, and saving it as GBK bytes.
+#include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "core/files/paths.h"
 #include "tests/support/failing_write_steps.h"
 #include "tests/ui/support/window_fixture.h"
+#include "ui/find_panel.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -80,6 +82,32 @@ class SpawnListTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void findGoesRoundTheListWithoutCaseAndGoToLineMovesTheCursor() {
+        SpawnListFixture fixture;
+        QPlainTextEdit& list = fixture.Controls().SpawnList;
+        SetEditText(list, "; Wolf\r\n0 1 1 鸡 1 1 1\r\n0 2 2 wolf 1 1 1\r\n");
+        list.moveCursor(QTextCursor::Start);
+        fixture.Window().findChild<QAction*>("findInList")->trigger();
+        auto* find = fixture.Window().findChild<FindPanel*>();
+        QVERIFY(find->isVisible());
+        find->FindField().setText(QStringLiteral("WOLF"));
+        std::vector<int> found;
+        for (bool forward : {true, true, true, false}) {
+            QVERIFY(forward ? find->FindNext() : find->FindPrevious());
+            found.push_back(list.textCursor().blockNumber());
+        }
+        QCOMPARE(found, (std::vector<int>{0, 2, 0, 2}));
+        QCOMPARE(list.textCursor().selectedText(), QStringLiteral("wolf"));
+        find->FindField().setText(QStringLiteral("鹿"));
+        QVERIFY(!find->FindNext());
+
+        fixture.Window().findChild<QAction*>("goToLine")->trigger();
+        find->LineField().setValue(2);
+        find->GoToLine();
+        QCOMPARE(list.textCursor().blockNumber(), 1);
+        QCOMPARE(list.textCursor().positionInBlock(), 0);
+    }
+
     void clearingAsksAndOnlyYesEmptiesTheList_data() {
         QTest::addColumn<MessageAnswer>("answer");
         QTest::addColumn<bool>("emptied");

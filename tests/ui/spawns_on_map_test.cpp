@@ -4,7 +4,9 @@
 // with range r has its corners at x ± 2r, y ± 2r.
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <string>
 
 #include "tests/ui/support/painted_marks.h"
@@ -171,14 +173,14 @@ private slots:
         TwoMapsWindow fixture;
         fixture.Ready();
         WindowControls& controls = fixture.Controls();
-        // Ranges 20 and 8: squares from 60 to 140 and from 84 to 116 across.
-        SetEditText(controls.SpawnList, "N 100 50 M 20 1 8\r\nN 100 50 G 8 2 8\r\n");
+        // Ranges 20 and 8: squares from 60 to 140 and from 85 to 117 across.
+        SetEditText(controls.SpawnList, "N 100 50 M 20 1 8\r\nN 101 51 G 8 2 8\r\n");
         MovePointer(controls.MapCanvas, 101, 51);
         const QImage painted = Painted(controls.MapCanvas);
-        QCOMPARE(painted.pixel(116, 66), kRed);
+        QCOMPARE(painted.pixel(117, 67), kRed);
         QCOMPARE(painted.pixel(140, 90), kPurple);  // the large one stays as it is
         MovePointer(controls.MapCanvas, 10, 140);
-        QCOMPARE(Painted(controls.MapCanvas).pixel(116, 66), kPurple);
+        QCOMPARE(Painted(controls.MapCanvas).pixel(117, 67), kPurple);
 
         // Its menu shows its line in the list.
         fixture.Dialogs.MenuAnswers.push_back(1);
@@ -189,7 +191,46 @@ private slots:
         RightClick(controls.MapCanvas, {150, 120});
         QCOMPARE(fixture.Dialogs.Menus.size(), std::size_t{2});
         QCOMPARE(EditText(controls.SpawnList),
-                 std::string("N 100 50 M 20 1 8\r\nN 100 50 G 8 2 8\r\n"));
+                 std::string("N 100 50 M 20 1 8\r\nN 101 51 G 8 2 8\r\n"));
+    }
+
+    void aStacksMenuNamesEachSpawnAndActsOnTheChosenOne() {
+        TwoMapsWindow fixture;
+        fixture.Ready();
+        WindowControls& controls = fixture.Controls();
+        const std::string list =
+            "N 100 50 A 10 1 8\r\nN 30 40 D 10 1 8\r\nN 100 50 B 2 2 8\r\nN 100 50 C 10 3 8\r\n";
+        SetEditText(controls.SpawnList, list);
+        // The pointer's tooltip lists every spawn of the cell.
+        fixture.Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.Window()));
+        QHelpEvent rest(QEvent::ToolTip, QPoint(101, 51),
+                        controls.MapCanvas.mapToGlobal(QPoint(101, 51)));
+        QApplication::sendEvent(&controls.MapCanvas, &rest);
+        QCOMPARE(QToolTip::text(), QStringLiteral("A  数量 1  范围 10  时间 8  第 1 行\n"
+                                                  "B  数量 2  范围 2  时间 8  第 3 行\n"
+                                                  "C  数量 3  范围 10  时间 8  第 4 行"));
+        // Aimed at B's small square, the menu names all three of the cell, in line order.
+        fixture.Dialogs.MenuAnswers.push_back(6);  // 删除 C
+        RightClick(controls.MapCanvas, {101, 51});
+        std::vector<std::string> items;
+        for (const char* spawn : {"A 1只（第 1 行）", "B 2只（第 3 行）", "C 3只（第 4 行）"}) {
+            for (const char* action : {"删除 ", "在刷怪文件中显示 ", "选择 "}) {
+                items.push_back(std::string(action) + spawn);
+            }
+        }
+        QCOMPARE(fixture.Dialogs.Menus.at(0), items);
+        QCOMPARE(EditText(controls.SpawnList),
+                 std::string("N 100 50 A 10 1 8\r\nN 30 40 D 10 1 8\r\nN 100 50 B 2 2 8\r\n"));
+        controls.SpawnList.undo();
+        QCOMPARE(EditText(controls.SpawnList), list);
+        fixture.Dialogs.MenuAnswers.push_back(4);  // 在刷怪文件中显示 B
+        RightClick(controls.MapCanvas, {100, 50});
+        QCOMPARE(controls.SpawnList.textCursor().blockNumber(), 2);
+        // A lone spawn is named too.
+        fixture.Dialogs.MenuAnswers.push_back(std::nullopt);
+        RightClick(controls.MapCanvas, {30, 40});
+        QCOMPARE(fixture.Dialogs.Menus.at(2).at(0), std::string("删除 D 1只（第 2 行）"));
     }
 
     void theCursorsLineShowsItsMapAndHighlightsItsSpawn() {

@@ -142,6 +142,24 @@ private slots:
         QCOMPARE(SpawnCaption("鸡", "2.9"), std::string("鸡\r\n2.9只"));
     }
 
+    void aStackOfSpawnsHasOneCaptionThatFitsTwoLines() {
+        std::vector<SpawnMark> marks(4);
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            marks[i].Monster = i == 0 ? "鸡" : "鹿" + std::to_string(i);
+            marks[i].CountText = std::to_string(i + 2);
+        }
+        const auto stackOf = [&](std::size_t size) {
+            std::vector<const SpawnMark*> stack;
+            for (std::size_t i = 0; i < size; ++i) {
+                stack.push_back(&marks[i]);
+            }
+            return StackCaption(stack);
+        };
+        QCOMPARE(stackOf(1), std::string("鸡\r\n2只"));
+        QCOMPARE(stackOf(2), std::string("鸡 2只\r\n鹿1 3只"));
+        QCOMPARE(stackOf(4), std::string("鸡 2只\r\n+3"));
+    }
+
     void totalNamesTheMapItemItsFlagsAndTheTotal() {
         QCOMPARE(TotalText("[0 比奇城]", "", 0),
                  std::string("[0 比奇城]      总计刷新怪物数量：0只"));

@@ -19,6 +19,7 @@
 #include "tests/ui/support/painted_marks.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/layer_toggles.h"
+#include "ui/problem_panel.h"
 #include "ui/spawn_list_check.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/world_markers.h"
@@ -253,23 +254,30 @@ private slots:
                             {0, kWarningLineMark}, {1, kWarningLineMark}, {2, kWarningLineMark}}));
 
         const int cursorLine = list.textCursor().blockNumber();
-        window.Dialogs.MenuAnswers.push_back(3);  // a problem of MapInfo.txt
         StatusBar& status = window.Controls().Status;
         for (QLabel* part : status.findChildren<QLabel*>()) {
             if (part->text() == window.Counts()) {
                 QTest::mouseClick(&status, Qt::LeftButton, {}, part->geometry().center());
             }
         }
-        QCOMPARE(window.Dialogs.Menus.size(), std::size_t(1));
-        const std::vector<std::string>& items = window.Dialogs.Menus[0];
-        QCOMPARE(items.at(0),
-                 std::string("第 1 行  警告：刷怪中心在安全区内或在安全地图（SAFE）上"));
-        QCOMPARE(items.at(2), std::string("第 3 行  警告：范围为 0 的刷怪点在地图连接的起点上"));
-        QVERIFY(std::ranges::count(items, std::string("MapInfo.txt 第 9 行  错误：地图连接的坐标"
-                                                      "不是整数：服务器读作 0")) == 1);
-        QVERIFY(std::ranges::count(items, std::string("sub.txt 第 2 行  警告：地图连接的起点或"
-                                                      "终点是服务器的阻挡")) == 1);
+        QTableWidget& table = window.Window().findChild<ProblemPanel*>()->Table();
+        QCOMPARE(table.rowCount(), 16);
+        std::vector<std::string> rows;
+        for (int at = 0; at < table.rowCount(); ++at) {
+            rows.push_back(Utf8(table.item(at, 0)->text() + " " + table.item(at, 1)->text() + " " +
+                                table.item(at, 6)->text()));
+        }
+        QCOMPARE(rows.at(0), std::string("刷怪文件 1 刷怪中心在安全区内或在安全地图（SAFE）上"));
+        QCOMPARE(rows.at(2), std::string("刷怪文件 3 范围为 0 的刷怪点在地图连接的起点上"));
+        QVERIFY(std::ranges::count(
+                    rows, std::string("MapInfo.txt 9 地图连接的坐标不是整数：服务器读作 0")) == 1);
+        QVERIFY(std::ranges::count(
+                    rows, std::string("sub.txt 2 地图连接的起点或终点是服务器的阻挡")) == 1);
         // A problem of another file moves nothing in the list.
+        for (int at = 3; at < table.rowCount(); ++at) {
+            QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                              table.visualItemRect(table.item(at, 0)).center());
+        }
         QCOMPARE(list.textCursor().blockNumber(), cursorLine);
     }
 

@@ -15,6 +15,8 @@ namespace kestrune {
 Canvas::Canvas(QWidget* parent) : QWidget(parent), Background_(palette().color(QPalette::Window)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click gives it the keys of the spawns selected on it.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 namespace {
@@ -187,6 +189,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event) {
         if (to != from && event->modifiers().testFlag(Qt::ShiftModifier)) {
             emit ShiftDragged(from.x(), from.y(), to.x(), to.y());
         }
+        emit LeftButtonReleased(to.x(), to.y(), static_cast<int>(event->modifiers()));
     }
 }
 
@@ -199,6 +202,9 @@ void Canvas::mouseMoveEvent(QMouseEvent* event) {
     }
     const QPoint cell = CellAt(event->position());
     emit PointerMoved(cell.x(), cell.y(), static_cast<int>(event->modifiers()));
+    if (DragStart_ && event->buttons().testFlag(Qt::LeftButton)) {
+        emit LeftButtonMoved(cell.x(), cell.y());
+    }
 }
 
 }  // namespace kestrune

@@ -84,6 +84,9 @@ signals:
     void RightButtonPressed(int x, int y, QPoint globalPosition);
     // The left button went down on one cell and up on another with Shift held.
     void ShiftDragged(int fromX, int fromY, int toX, int toY);
+    // The pointer moved with the left button held, and the left button went up.
+    void LeftButtonMoved(int x, int y);
+    void LeftButtonReleased(int x, int y, int keys);
     // The pointer moved by this many pixels with the middle button held.
     void MiddleDragged(int dx, int dy);
 

@@ -63,25 +63,74 @@ void ReplaceAllText(QPlainTextEdit& box, std::string_view text) {
     all.insertText(QtText(text));
 }
 
+namespace {
+
+// Selects the line's text, or the line with its line break (the last line takes the
+// one before it).
+void SelectLine(QTextCursor& cursor, const QTextBlock& line, bool withLineBreak) {
+    int from = line.position();
+    int to = line.position() + line.length() - 1;
+    if (withLineBreak && line.next().isValid()) {
+        to = line.next().position();
+    } else if (withLineBreak && line.previous().isValid()) {
+        from -= 1;
+    }
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+}
+
+// Edits each line in turn as one step to undo: the document tells of each edit on
+// its own, so that what follows it reads only the lines that changed.
+template <typename Edit>
+void EditLinesInOneStep(const std::vector<QTextBlock>& lines, Edit edit) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QTextCursor cursor(lines[i]);
+        if (i == 0) {
+            cursor.beginEditBlock();
+        } else {
+            cursor.joinPreviousEditBlock();
+        }
+        edit(cursor, i);
+        cursor.endEditBlock();
+    }
+}
+
+}  // namespace
+
 void ReplaceLine(QTextBlock line, std::string_view text) {
     QTextCursor cursor(line);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    SelectLine(cursor, line, false);
     cursor.insertText(QtText(text));
 }
 
 void RemoveLine(QTextBlock line) {
-    // The line break after it goes too; the last line takes the one before it.
-    int from = line.position();
-    int to = line.position() + line.length() - 1;
-    if (line.next().isValid()) {
-        to = line.next().position();
-    } else if (line.previous().isValid()) {
-        from -= 1;
-    }
     QTextCursor cursor(line);
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    SelectLine(cursor, line, true);
     cursor.removeSelectedText();
+}
+
+void ReplaceLines(const std::vector<QTextBlock>& lines, const std::vector<std::string>& texts) {
+    EditLinesInOneStep(lines, [&](QTextCursor& cursor, std::size_t i) {
+        SelectLine(cursor, lines[i], false);
+        cursor.insertText(QtText(texts[i]));
+    });
+}
+
+void RemoveLines(const std::vector<QTextBlock>& lines) {
+    EditLinesInOneStep(lines, [&](QTextCursor& cursor, std::size_t i) {
+        SelectLine(cursor, lines[i], true);
+        cursor.removeSelectedText();
+    });
+}
+
+QTextBlock InsertLineAfter(const QTextBlock& line, std::string_view text) {
+    QTextCursor cursor(line);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.beginEditBlock();
+    cursor.insertBlock();
+    cursor.insertText(QtText(text));
+    cursor.endEditBlock();
+    return cursor.block();
 }
 
 }  // namespace kestrune

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/number_field.h"
 
@@ -39,5 +40,14 @@ bool EndsWithLineBreak(const QPlainTextEdit& box);
 void ReplaceAllText(QPlainTextEdit& box, std::string_view text);
 void ReplaceLine(QTextBlock line, std::string_view text);
 void RemoveLine(QTextBlock line);
+
+// The same for many lines at once, as one step to undo: each line takes the text of
+// the same index.
+void ReplaceLines(const std::vector<QTextBlock>& lines, const std::vector<std::string>& texts);
+void RemoveLines(const std::vector<QTextBlock>& lines);
+
+// Puts a new line holding the text right after the line, as one step to undo, and
+// gives it.
+QTextBlock InsertLineAfter(const QTextBlock& line, std::string_view text);
 
 }  // namespace kestrune

@@ -17,10 +17,16 @@ inline const QColor kMarkPurple(128, 0, 128);
 inline const QColor kMarkYellow(255, 255, 0);
 // A spawn under the pointer or on the list's current line.
 inline const QColor kMarkHighlight(255, 0, 0);
+// A selected spawn.
+inline const QColor kMarkSelected(0, 96, 255);
 // The lighter pens of the square in which the servers pick a spawn's cells, drawn
 // inside the spawn's square.
 inline const QColor kMarkPurpleFaint(192, 128, 192);
 inline const QColor kMarkHighlightFaint(255, 128, 128);
+inline const QColor kMarkSelectedFaint(128, 176, 255);
+// The outline around a spawn whose line has an error, or warnings only.
+inline const QColor kMarkError(230, 0, 0);
+inline const QColor kMarkWarning(240, 190, 0);
 
 // The outline from (left, top) to (right, bottom), both corners included; corners
 // may come in either order. `bounds` is the picture's extent: corners far outside

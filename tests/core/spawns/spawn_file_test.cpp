@@ -37,8 +37,8 @@ TEST(SpawnFile, ReadsAnyFileAndGivesItsBytesBack) {
         {"GBK, CR LF", "0 1 2 "s + std::string(kChickenGbk) + " 3 4 5\r\n;x\r\n",
          "0 1 2 鸡 3 4 5\r\n;x\r\n", Charset::Gbk, "\r\n"},
         {"LF, no line break at the end", "a\n\tb\n c", "a\r\n\tb\r\n c", Charset::Gbk, "\n"},
-        {"mixed line breaks: the most common for new lines", "a\nb\r\nc\nd\re",
-         "a\r\nb\r\nc\r\nd\r\ne", Charset::Gbk, "\n"},
+        {"mixed line breaks: the most common one", "a\nb\r\nc\nd\re", "a\r\nb\r\nc\r\nd\r\ne",
+         Charset::Gbk, "\n"},
         {"a lone CR", "a\rb\r", "a\r\nb\r\n", Charset::Gbk, "\r"},
         {"empty lines", "\n\na\n", "\r\n\r\na\r\n", Charset::Gbk, "\n"},
         {"UTF-8", "鸡\n", "鸡\r\n", Charset::Utf8, "\n"},
@@ -65,7 +65,8 @@ TEST(SpawnFile, ReadsAnyFileAndGivesItsBytesBack) {
 }
 
 // Lines still in the text keep their bytes and their own line break; new and
-// changed lines are written in the file's character set and most common break.
+// changed lines are written in the file's character set and the break of the line
+// before them.
 TEST(SpawnFile, WritesOnlyNewAndChangedLinesAnew) {
     struct Case {
         std::string_view What;
@@ -78,8 +79,10 @@ TEST(SpawnFile, WritesOnlyNewAndChangedLinesAnew) {
         {"a line added after a last line without a line break", "a\nb", "a\r\nb\r\nc", "a\nb\nc"},
         {"the line break at the end removed", "a\nb\n", "a\r\nb", "a\nb"},
         {"the line break at the end added", "a\nb", "a\r\nb\r\n", "a\nb\n"},
-        {"mixed line breaks kept, a new line with the most common", "a\r\nb\nc\n",
-         "a\r\nb\r\nx\r\nc\r\n", "a\r\nb\nx\nc\n"},
+        {"mixed line breaks kept, a new line with the break of the line before it", "a\nb\r\nc\n",
+         "a\r\nb\r\nx\r\nc\r\n", "a\nb\r\nx\r\nc\n"},
+        {"a new first line with the most common break", "a\r\nb\nc\n", "x\r\na\r\nb\r\nc\r\n",
+         "x\na\r\nb\nc\n"},
         {"lines moved keep their bytes and line breaks", "1\xFF\r\n2\n3\n", "3\r\n1\uEFFF\r\n2\r\n",
          "3\n1\xFF\r\n2\n"},
         {"a lone CR before an empty line's LF gets its own LF", "a\rb\n\n", "a\r\n\r\n", "a\r\n\n"},

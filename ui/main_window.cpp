@@ -1,10 +1,12 @@
 #include "ui/main_window.h"
 
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/files/paths.h"
 #include "core/server/map_entry.h"
@@ -27,17 +29,19 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     : QWidget(parent), Dialogs_(dialogs) {
     setWindowTitle(QStringLiteral("Kestrune"));
     setFont(WindowFont());
-    // Opens at the layout's size, and grows from there.
+    BuildContent();
+    // Opens at the layout's size and grows from there; on a smaller screen it shrinks
+    // and the layout scrolls.
     resize(kOpeningSize);
-    setMinimumSize(kOpeningSize);
+    setMinimumSize(kMinimumSize);
     move(50, 50);
-    Frame_ = new MapFrame(*this, Layout_);
-    Lists_ = new ServerLists(*this, Layout_);
+    Frame_ = new MapFrame(*Content_, Layout_);
+    Lists_ = new ServerLists(*Content_, Layout_);
     World_ = new WorldReading(dialogs, this);
-    WorldView_ = new WorldView(*Frame_, *Lists_, *new LayerToggles(*this, Layout_), this);
+    WorldView_ = new WorldView(*Frame_, *Lists_, *new LayerToggles(*Content_, Layout_), this);
     BuildSettings();
     BuildSpawnFile();
-    new AreaTool(*this, Layout_, *RangeField_, *Frame_);
+    new AreaTool(*Content_, Layout_, *RangeField_, *Frame_);
     BuildStatusBar();
     Document_ = new SpawnDocument(*SpawnList_, dialogs, writeSteps, this);
     Overlay_ = new SpawnOverlay(*SpawnList_->document(), Document_->Session(), this);
@@ -55,8 +59,23 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     QTimer::singleShot(0, recovery, &RecoveryKeeper::OfferNewest);
 }
 
+void MainWindow::BuildContent() {
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    Content_ = new QWidget;
+    Content_->setObjectName(QString::fromUtf8(names::kContent));
+    Content_->setMinimumSize(kOpeningSize);
+    Content_->installEventFilter(this);
+    scroll->setWidget(Content_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scroll);
+}
+
 void MainWindow::BuildSettings() {
-    QGroupBox* group = PlaceGroup(this, names::kSettingsGroup, "信息配置", 329, 473, 232, 208);
+    QGroupBox* group = PlaceGroup(Content_, names::kSettingsGroup, "信息配置", 329, 473, 232, 208);
     Layout_.Add(group, {Share::None, Share::All, Share::None, Share::None});
     Paths_ = new ServerPathFields(*group, Dialogs_);
     PlaceLabel(group, names::kRangeLabel, "刷怪范围：", 12, 112, 62, 12);
@@ -76,7 +95,7 @@ void MainWindow::BuildSettings() {
 }
 
 void MainWindow::BuildSpawnFile() {
-    QGroupBox* group = PlaceGroup(this, names::kSpawnFileGroup, "刷怪文件", 567, 100, 243, 581);
+    QGroupBox* group = PlaceGroup(Content_, names::kSpawnFileGroup, "刷怪文件", 567, 100, 243, 581);
     SpawnList_ = Place(new QPlainTextEdit(group), names::kSpawnList, 6, 14, 229, 559);
     SpawnList_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Layout_.Add(group, {Share::Map, Share::None, Share::Rest, Share::All});
@@ -94,7 +113,7 @@ void MainWindow::BuildStatusBar() {
                                       {50, false, ""},
                                       {64, true, ""},
                                       {500, true, "      使用说明：README.md"}},
-                                     this),
+                                     Content_),
                        names::kStatusBar, 0, 666, 817, 20);
     Layout_.Add(StatusBar_, {Share::None, Share::All, Share::All, Share::None});
 }
@@ -220,10 +239,12 @@ void MainWindow::ShowCurrentFile() {
     StatusBar_->SetPartToolTip(kTotalPart, path);
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Layout_.Apply(size() - kOpeningSize);
-    Frame_->FitScrollRanges();
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Content_ && event->type() == QEvent::Resize) {
+        Layout_.Apply(Content_->size() - kOpeningSize);
+        Frame_->FitScrollRanges();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

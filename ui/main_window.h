@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QToolButton>
 #include <QWidget>
 
@@ -39,11 +38,14 @@ public:
     // through `writeSteps`.
     MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* parent = nullptr);
 
-    // The size the window opens at, the smallest it takes.
+    // The size the layout opens at; below it the layout scrolls.
     static constexpr QSize kOpeningSize{818, 688};
+    // The smallest window, which fits a 1280 × 720 screen at 200 %.
+    static constexpr QSize kMinimumSize{560, 300};
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The layout follows the size of the room it has.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing asks first when the list has unsaved changes.
     void closeEvent(QCloseEvent* event) override;
     // Every title ends with Qt's placeholder for the unsaved-changes marker; coming
@@ -51,6 +53,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void BuildContent();
     void BuildSettings();
     void BuildSpawnFile();
     void BuildStatusBar();
@@ -66,6 +69,7 @@ private:
 
     Dialogs& Dialogs_;
     WindowLayout Layout_;
+    QWidget* Content_ = nullptr;  // the layout's controls, in a scroll area
     MapFrame* Frame_ = nullptr;
     ServerLists* Lists_ = nullptr;
     ServerPathFields* Paths_ = nullptr;

@@ -2,6 +2,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tests/ui/support/window_fixture.h"
@@ -105,8 +107,8 @@ private slots:
         const auto* control =
             window.findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(control != nullptr);
-        const QWidget* expectedParent =
-            parent.isEmpty() ? &window : window.findChild<QWidget*>(parent);
+        const QWidget* expectedParent = window.findChild<QWidget*>(
+            parent.isEmpty() ? QString::fromUtf8(names::kContent) : parent);
         QCOMPARE(control->parentWidget(), expectedParent);
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(Shown(*control), shown);
@@ -121,10 +123,13 @@ private slots:
         QCOMPARE(ShownTitle(window), std::string("Kestrune"));
         QCOMPARE(window.pos(), QPoint(50, 50));
         QCOMPARE(window.size(), QSize(818, 688));
-        QCOMPARE(window.minimumSize(), QSize(818, 688));
+        // Smaller than the layout, so that it fits 1280 × 720 at 200 % with its title bar.
+        QVERIFY(window.minimumWidth() <= 640 && window.minimumHeight() <= 330);
         for (const QWidget* control : window.findChildren<QWidget*>()) {
             // Only the window's own controls; Qt names some parts of its widgets "qt_…".
-            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_")) {
+            // The room the controls stand in scrolls where the window is smaller.
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+                control->objectName() == QString::fromUtf8(names::kContent)) {
                 continue;
             }
             const bool inside = control->parentWidget()->rect().contains(control->geometry());
@@ -167,6 +172,14 @@ private slots:
         // Back to the opening size, back to the layout.
         window.resize(818, 688);
         QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));
+        // Smaller still, the layout keeps that size and scrolls.
+        window.resize(window.minimumSize());
+        const auto* content = window.findChild<QWidget*>(QString::fromUtf8(names::kContent));
+        QCOMPARE(content->size(), QSize(818, 688));
+        QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));
+        const auto* scroll = window.findChild<QScrollArea*>();
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
     }
 
     void statusBarHasFivePartsWithTheirOpeningTexts() {

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QShortcut>
@@ -8,11 +9,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/config/recent_files.h"
 #include "core/files/paths.h"
 #include "core/server/map_entry.h"
 #include "core/text/numbers.h"
 #include "ui/area_tool.h"
 #include "ui/control_names.h"
+#include "ui/help_windows.h"
 #include "ui/include_opening.h"
 #include "ui/recovery_keeper.h"
 #include "ui/toolkit/edit_box.h"
@@ -30,15 +33,13 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     setWindowTitle(QStringLiteral("Kestrune"));
     setFont(WindowFont());
     BuildContent();
-    // Opens at the layout's size and grows from there; on a smaller screen it shrinks
-    // and the layout scrolls.
-    resize(kOpeningSize);
     setMinimumSize(kMinimumSize);
     move(50, 50);
     Frame_ = new MapFrame(*Content_, Layout_);
     Lists_ = new ServerLists(*Content_, Layout_);
     World_ = new WorldReading(dialogs, this);
-    WorldView_ = new WorldView(*Frame_, *Lists_, *new LayerToggles(*Content_, Layout_), this);
+    Layers_ = new LayerToggles(*Content_, Layout_);
+    WorldView_ = new WorldView(*Frame_, *Lists_, *Layers_, this);
     BuildSettings();
     BuildSpawnFile();
     new AreaTool(*Content_, Layout_, *RangeField_, *Frame_);
@@ -54,6 +55,10 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     WireServer();
     WireMap();
     WireSpawnFile();
+    BuildMenus();
+    // Opens at the layout's size below the menu bar and grows from there; on a smaller
+    // screen it shrinks and the layout scrolls.
+    resize(kOpeningSize + QSize(0, Menus_->Bar().sizeHint().height()));
     Paths_->Load();
     // Once the window is up, so that the question stands in front of it.
     QTimer::singleShot(0, recovery, &RecoveryKeeper::OfferNewest);
@@ -146,9 +151,10 @@ void MainWindow::WireSpawnFile() {
     const auto shortcut = [this](QKeySequence keys, auto act) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
     };
-    const auto open = [this] { Document_->OpenChosen(Paths_->MapInfoFile()); };
-    connect(OpenButton_, &QToolButton::clicked, this, open);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), open);
+    connect(OpenButton_, &QToolButton::clicked, this, &MainWindow::Open);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Open(); });
+    shortcut(QKeySequence(Qt::Key_F1), [this] { ShowReadme(*this); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Document_->Save(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { Document_->SaveAs(); });
     connect(SaveButton_, &QPushButton::clicked, this, [this] { Document_->SaveAs(); });
@@ -178,6 +184,45 @@ void MainWindow::WireSpawnFile() {
         connect(new QShortcut(keys, this), &QShortcut::activated, SpawnList_,
                 &QPlainTextEdit::redo);
     }
+}
+
+void MainWindow::BuildMenus() {
+    using Menu = WindowMenus::Menu;
+    using Keys = QKeySequence;
+    Menus_ = new WindowMenus(*this);
+    layout()->setMenuBar(&Menus_->Bar());
+    WindowMenus& menus = *Menus_;
+    menus.Add(Menu::File, "打开刷怪配置…", Keys(Qt::CTRL | Qt::Key_O), [this] { Open(); });
+    menus.AddRecentFiles(Menu::File, "最近打开的文件",
+                         [this](const std::string& path) { Document_->OpenDropped(path); });
+    menus.ShowRecentFiles(ReadRecentFiles());
+    menus.Add(Menu::File, "保存", Keys(Qt::CTRL | Qt::Key_S), [this] { Document_->Save(); });
+    menus.Add(Menu::File, "另存为…", Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+              [this] { Document_->SaveAs(); });
+    menus.AddSeparator(Menu::File);
+    menus.Add(Menu::File, "关闭", Keys(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    menus.Add(Menu::Edit, "撤销", Keys(Qt::CTRL | Qt::Key_Z), [this] { SpawnList_->undo(); });
+    menus.Add(Menu::Edit, "重做", Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+              [this] { SpawnList_->redo(); });
+    menus.Add(Menu::View, "放大", Keys(Qt::CTRL | Qt::Key_Equal), [this] { Frame_->ZoomBy(1); });
+    menus.Add(Menu::View, "缩小", Keys(Qt::CTRL | Qt::Key_Minus), [this] { Frame_->ZoomBy(-1); });
+    menus.Add(Menu::View, "原始大小", Keys(Qt::CTRL | Qt::Key_0),
+              [this] { Frame_->ZoomToActualSize(); });
+    menus.AddSeparator(Menu::View);
+    menus.AddToggle(Menu::View, ContentControl<QCheckBox>(names::kOnlyChosenMonster));
+    menus.AddToggle(Menu::View, ContentControl<QCheckBox>(names::kServerWalls));
+    for (const WorldLayer layer : kWorldLayers) {
+        menus.AddAction(Menu::View, Layers_->Toggle(layer));
+    }
+    menus.Add(Menu::Help, "使用说明", Keys(Qt::Key_F1), [this] { ShowReadme(*this); });
+    menus.Add(Menu::Help, "快捷键", Keys(),
+              [this] { ShowTextWindow(*this, QStringLiteral("快捷键"), Menus_->KeysText()); });
+    menus.Add(Menu::Help, "关于 Kestrune", Keys(),
+              [this] { ShowTextWindow(*this, QStringLiteral("关于 Kestrune"), AboutText()); });
+}
+
+void MainWindow::Open() {
+    Document_->OpenChosen(Paths_->MapInfoFile());
 }
 
 void MainWindow::OnListFilesChanged() {
@@ -235,6 +280,10 @@ void MainWindow::ShowTotal() {
 
 void MainWindow::ShowCurrentFile() {
     const std::string& path = Document_->Path();
+    if (!path.empty()) {
+        RememberRecentFile(path);
+        Menus_->ShowRecentFiles(ReadRecentFiles());
+    }
     StatusBar_->SetPartNote(kTotalPart, "刷怪文件：" + FileNameOf(path));
     StatusBar_->SetPartToolTip(kTotalPart, path);
 }

@@ -26,6 +26,7 @@
 #include "ui/toolkit/number_field.h"
 #include "ui/toolkit/status_bar.h"
 #include "ui/window_layout.h"
+#include "ui/window_menus.h"
 #include "ui/world_reading.h"
 #include "ui/world_view.h"
 
@@ -57,6 +58,13 @@ private:
     void BuildSettings();
     void BuildSpawnFile();
     void BuildStatusBar();
+    void BuildMenus();
+    void Open();
+    // The control of this object name in the layout.
+    template <class Control>
+    Control& ContentControl(const char* name) const {
+        return *Content_->findChild<Control*>(QString::fromUtf8(name));
+    }
     void WireServer();
     void WireMap();
     void WireSpawnFile();
@@ -71,6 +79,8 @@ private:
     WindowLayout Layout_;
     QWidget* Content_ = nullptr;  // the layout's controls, in a scroll area
     MapFrame* Frame_ = nullptr;
+    LayerToggles* Layers_ = nullptr;
+    WindowMenus* Menus_ = nullptr;
     ServerLists* Lists_ = nullptr;
     ServerPathFields* Paths_ = nullptr;
     NumberField* RangeField_ = nullptr;   // 编辑框4

@@ -71,6 +71,10 @@ public:
     // The window has taken a new size: the bars follow the frame's.
     void FitScrollRanges();
 
+    // Zoom steps about the frame's middle, and back to ×1.
+    void ZoomBy(int steps);
+    void ZoomToActualSize();
+
 signals:
     // A click without modifier keys on the cell.
     void CellClicked(int x, int y);
@@ -97,8 +101,6 @@ private:
     void OnVScroll();
     void OnHScroll();
     void OnServerWallsToggled(bool shown);
-    void ZoomBy(int steps);
-    void ZoomToActualSize();
     void ZoomTo(int step, QPoint inFrame);
     void KeepSmallMapInCorner();
     void OnWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint inFrame);

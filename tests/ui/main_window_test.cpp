@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -122,7 +123,9 @@ private slots:
         WindowControls& controls = fixture.Controls();
         QCOMPARE(ShownTitle(window), std::string("Kestrune"));
         QCOMPARE(window.pos(), QPoint(50, 50));
-        QCOMPARE(window.size(), QSize(818, 688));
+        // The layout's size, below the menu bar.
+        QCOMPARE(window.size(),
+                 QSize(818, 688 + window.findChild<QMenuBar*>()->sizeHint().height()));
         // Smaller than the layout, so that it fits 1280 × 720 at 200 % with its title bar.
         QVERIFY(window.minimumWidth() <= 640 && window.minimumHeight() <= 330);
         for (const QWidget* control : window.findChildren<QWidget*>()) {
@@ -163,14 +166,13 @@ private slots:
         QFETCH(QRect, geometry);
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
-        window.show();  // a hidden window puts off its resize events
-        window.resize(818 + 200, 688 + 200);
+        fixture.ResizeLayout({818 + 200, 688 + 200});
         const auto* control =
             window.findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(control != nullptr);
         QCOMPARE(control->geometry(), geometry);
         // Back to the opening size, back to the layout.
-        window.resize(818, 688);
+        fixture.ResizeLayout({818, 688});
         QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));
         // Smaller still, the layout keeps that size and scrolls.
         window.resize(window.minimumSize());

@@ -15,6 +15,7 @@
 #include "core/text/numbers.h"
 #include "ui/area_tool.h"
 #include "ui/control_names.h"
+#include "ui/first_start_guide.h"
 #include "ui/help_windows.h"
 #include "ui/include_opening.h"
 #include "ui/recovery_keeper.h"
@@ -83,6 +84,7 @@ void MainWindow::BuildSettings() {
     QGroupBox* group = PlaceGroup(Content_, names::kSettingsGroup, "信息配置", 329, 473, 232, 208);
     Layout_.Add(group, {Share::None, Share::All, Share::None, Share::None});
     Paths_ = new ServerPathFields(*group, Dialogs_);
+    new FirstStartGuide(ContentControl<QFrame>(names::kMapFrame), *Paths_);
     PlaceLabel(group, names::kRangeLabel, "刷怪范围：", 12, 112, 62, 12);
     PlaceLabel(group, names::kCountLabel, "刷怪个数：", 87, 112, 62, 12);
     PlaceLabel(group, names::kTimeLabel, "刷怪时间：", 159, 112, 62, 12);
@@ -126,9 +128,12 @@ void MainWindow::BuildStatusBar() {
 void MainWindow::WireServer() {
     connect(Paths_, &ServerPathFields::ListFilesChanged, this, &MainWindow::OnListFilesChanged);
     connect(Paths_, &ServerPathFields::MapFolderChanged, Checking_, &SpawnChecking::UpdateServer);
-    connect(Paths_, &ServerPathFields::SettingNotStored, this, [this](const QString& message) {
-        StatusBar_->SetPartText(kTotalPart, TextFromQt(message));
-    });
+    for (const auto said :
+         {&ServerPathFields::SettingNotStored, &ServerPathFields::ServerFolderRead}) {
+        connect(Paths_, said, this, [this](const QString& message) {
+            StatusBar_->SetPartText(kTotalPart, TextFromQt(message));
+        });
+    }
     connect(World_, &WorldReading::WorldRead, this, &MainWindow::OnWorldRead);
     connect(Lists_, &ServerLists::MapChosen, this, &MainWindow::OnMapChosen);
     connect(Lists_, &ServerLists::MonsterChosen, this, &MainWindow::OnMonsterChosen);
@@ -196,6 +201,7 @@ void MainWindow::BuildMenus() {
     menus.AddRecentFiles(Menu::File, "最近打开的文件",
                          [this](const std::string& path) { Document_->OpenDropped(path); });
     menus.ShowRecentFiles(ReadRecentFiles());
+    menus.Add(Menu::File, "选择服务器文件夹…", Keys(), [this] { Paths_->ChooseServerFolder(); });
     menus.Add(Menu::File, "保存", Keys(Qt::CTRL | Qt::Key_S), [this] { Document_->Save(); });
     menus.Add(Menu::File, "另存为…", Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
               [this] { Document_->SaveAs(); });

@@ -82,8 +82,17 @@ void MainWindow::BuildContent() {
 
 void MainWindow::BuildSettings() {
     QGroupBox* group = PlaceGroup(Content_, names::kSettingsGroup, "信息配置", 329, 473, 232, 208);
-    Layout_.Add(group, {Share::None, Share::All, Share::None, Share::None});
+    Layout_.Add(group, {Share::None, Share::All, Share::Map, Share::None});
     Paths_ = new ServerPathFields(*group, Dialogs_);
+    // The path fields take the group's extra width, their pickers stay at its right.
+    for (const char* field :
+         {names::kMapInfoPath, names::kMonsterFilePath, names::kMapFolderPath}) {
+        Layout_.Add(&ContentControl<QLineEdit>(field), {Share::None, Share::None, Share::Map});
+    }
+    for (const char* picker :
+         {names::kBrowseMapInfo, names::kBrowseMonsterFile, names::kBrowseMapFolder}) {
+        Layout_.Add(&ContentControl<QPushButton>(picker), {Share::Map});
+    }
     new FirstStartGuide(ContentControl<QFrame>(names::kMapFrame), *Paths_);
     PlaceLabel(group, names::kRangeLabel, "刷怪范围：", 12, 112, 62, 12);
     PlaceLabel(group, names::kCountLabel, "刷怪个数：", 87, 112, 62, 12);
@@ -105,6 +114,9 @@ void MainWindow::BuildSpawnFile() {
     QGroupBox* group = PlaceGroup(Content_, names::kSpawnFileGroup, "刷怪文件", 567, 100, 243, 581);
     SpawnList_ = Place(new QPlainTextEdit(group), names::kSpawnList, 6, 14, 229, 559);
     SpawnList_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A TAB reaches past a map name or a coordinate of a real list: five digits.
+    SpawnList_->setTabStopDistance(
+        SpawnList_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     Layout_.Add(group, {Share::Map, Share::None, Share::Rest, Share::All});
     Layout_.Add(SpawnList_, {Share::None, Share::None, Share::Rest, Share::All});
     // Outside its group box, so never seen; it has no handler.
@@ -214,6 +226,8 @@ void MainWindow::BuildMenus() {
     menus.Add(Menu::View, "缩小", Keys(Qt::CTRL | Qt::Key_Minus), [this] { Frame_->ZoomBy(-1); });
     menus.Add(Menu::View, "原始大小", Keys(Qt::CTRL | Qt::Key_0),
               [this] { Frame_->ZoomToActualSize(); });
+    menus.Add(Menu::View, "适合窗口", Keys(Qt::CTRL | Qt::Key_9),
+              [this] { Frame_->FitMapToWindow(); });
     menus.AddSeparator(Menu::View);
     menus.AddToggle(Menu::View, ContentControl<QCheckBox>(names::kOnlyChosenMonster));
     menus.AddToggle(Menu::View, ContentControl<QCheckBox>(names::kServerWalls));

@@ -60,8 +60,8 @@ public:
     void SetCellHint(CellHint hint);
     // The cells where a double-click means something (see MapClicks).
     void SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell);
-    // An outline around the square's cells, kept until the next map.
-    void DrawSquare(const SquareCorners& square);
+    // An outline around the square's cells with its caption, kept until the next map.
+    void DrawSquare(const SquareCorners& square, std::string caption);
     // Brings the cell into view, in the middle of the frame, when it is out of sight.
     void ScrollToCell(std::int32_t x, std::int32_t y);
 
@@ -74,6 +74,8 @@ public:
     // Zoom steps about the frame's middle, and back to ×1.
     void ZoomBy(int steps);
     void ZoomToActualSize();
+    // The largest zoom step that shows the whole map in the frame.
+    void FitMapToWindow();
 
 signals:
     // A click without modifier keys on the cell.

@@ -44,11 +44,14 @@ ServerLists::ServerLists(QWidget& window, WindowLayout& layout) : QObject(&windo
     // Each list gives 24 pixels of its height to its filter, above it: the status bar
     // covers the lower end of the group boxes.
     QGroupBox* maps = PlaceGroup(&window, names::kMapGroup, "地图列表", 8, 472, 150, 208);
-    MapFilter_ = Place(new QLineEdit(maps), names::kMapFilter, 5, 12, 140, 22);
-    MapList_ = Place(new QListWidget(maps), names::kMapList, 5, 36, 140, 166);
     QGroupBox* monsters = PlaceGroup(&window, names::kMonsterGroup, "怪物列表", 167, 472, 150, 208);
-    MonsterFilter_ = Place(new QLineEdit(monsters), names::kMonsterFilter, 5, 12, 139, 22);
-    MonsterList_ = Place(new QListWidget(monsters), names::kMonsterList, 5, 36, 139, 167);
+    // Below the group's title, whatever its font.
+    const int below = std::max(0, BelowTitle(*maps) - 12);
+    MapFilter_ = Place(new QLineEdit(maps), names::kMapFilter, 5, 12 + below, 140, 22);
+    MapList_ = Place(new QListWidget(maps), names::kMapList, 5, 36 + below, 140, 166 - below);
+    MonsterFilter_ = Place(new QLineEdit(monsters), names::kMonsterFilter, 5, 12 + below, 139, 22);
+    MonsterList_ =
+        Place(new QListWidget(monsters), names::kMonsterList, 5, 36 + below, 139, 167 - below);
     for (QLineEdit* filter : {MapFilter_, MonsterFilter_}) {
         filter->setPlaceholderText(QStringLiteral("筛选"));
         filter->setClearButtonEnabled(true);

@@ -51,12 +51,26 @@ ServerPathFields::ServerPathFields(QGroupBox& group, Dialogs& dialogs)
     MapFolderPath_ = Place(new QLineEdit(&group), names::kMapFolderPath, 76, 75, 134, 20);
     QPushButton* browseMapFolder =
         PlaceButton(&group, names::kBrowseMapFolder, "…", 210, 75, 18, 18);
+    for (const auto& [label, field] : {std::pair{names::kMapInfoLabel, MapInfoPath_},
+                                       std::pair{names::kMonsterFileLabel, MonsterFilePath_},
+                                       std::pair{names::kMapFolderLabel, MapFolderPath_}}) {
+        KeepClear(*group.findChild<QLabel*>(QString::fromUtf8(label)), *field);
+    }
     connect(browseMapInfo, &QPushButton::clicked, this,
             [this] { BrowseListFile(*MapInfoPath_, kMapInfoFileKey); });
     connect(browseMonsterFile, &QPushButton::clicked, this,
             [this] { BrowseListFile(*MonsterFilePath_, kDbFileKey); });
     connect(browseMapFolder, &QPushButton::clicked, this, &ServerPathFields::OnBrowseMapDir);
     connect(MapFolderPath_, &QLineEdit::textChanged, this, &ServerPathFields::MapFolderChanged);
+    // A long path shows its end, the file's name, and all of it as the tooltip.
+    for (QLineEdit* field : {MapInfoPath_, MonsterFilePath_, MapFolderPath_}) {
+        connect(field, &QLineEdit::textChanged, field, [field](const QString& path) {
+            field->setToolTip(path);
+            if (!field->hasFocus()) {
+                field->setCursorPosition(int(path.size()));
+            }
+        });
+    }
 }
 
 void ServerPathFields::Load() {

@@ -265,6 +265,10 @@ void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
                            server->Left, server->Top, server->Right, server->Bottom, bounds);
         }
     }
+    // Captions keep their size in pixels, and below ×1 would cover the map.
+    if (zoom < 1) {
+        return;
+    }
     painter.save();
     painter.resetTransform();
     for (const auto& [spawn, highlighted] : painted) {

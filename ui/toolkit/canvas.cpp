@@ -87,8 +87,8 @@ void Canvas::ShowRefusal(const QString& reason, QSize size) {
 }
 
 void Canvas::DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
-                           std::int32_t bottom) {
-    Marks_.push_back(QRect(QPoint(left, top), QPoint(right, bottom)));
+                           std::int32_t bottom, std::string caption) {
+    Marks_.push_back({QRect(QPoint(left, top), QPoint(right, bottom)), std::move(caption)});
     update();
 }
 
@@ -137,9 +137,22 @@ void Canvas::paintEvent(QPaintEvent* event) {
         PaintCells(painter, cells, event->rect());
     }
     painter.scale(Zoom_, Zoom_);
-    for (const QRect& mark : Marks_) {
-        PaintRectangle(painter, kMarkPurple, mark.left(), mark.top(), mark.right(), mark.bottom(),
-                       QRect(QPoint(), Cells_));
+    for (const Mark& mark : Marks_) {
+        const QRect& corners = mark.Corners;
+        PaintRectangle(painter, kMarkPurple, corners.left(), corners.top(), corners.right(),
+                       corners.bottom(), QRect(QPoint(), Cells_));
+    }
+    // Captions keep their size in pixels, and below ×1 would cover the map.
+    if (Zoom_ >= 1) {
+        for (const Mark& mark : Marks_) {
+            const QRect& corners = mark.Corners;
+            const QPointF at = PixelOf(QPointF(std::min(corners.left(), corners.right()),
+                                               std::min(corners.top(), corners.bottom())));
+            painter.save();
+            painter.resetTransform();
+            PaintCaption(painter, qRound(at.x()), qRound(at.y()), mark.Caption);
+            painter.restore();
+        }
     }
     for (const OverlayPainter& paintOverlay : PaintOverlays_) {
         paintOverlay(painter, cells);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,9 +56,10 @@ public:
     const QString& Refusal() const { return Refusal_; }
 
     // The outline from (left, top) to (right, bottom), both corners included, in
-    // the canvas pen; corners may come in either order. It stays until the next picture.
-    void DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
-                       std::int32_t bottom);
+    // the canvas pen; corners may come in either order. The caption stands at its
+    // top-left corner from ×1 up. It stays until the next picture.
+    void DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                       std::string caption = {});
 
     // One pixel per cell: white passable cells, black blocked ones.
     const QImage& Picture() const { return Picture_; }
@@ -108,7 +110,11 @@ private:
     QSize Cells_;
     QImage Picture_;
     QString Refusal_;
-    std::vector<QRect> Marks_;  // as DrawRectangle got their corners
+    struct Mark {
+        QRect Corners;  // as DrawRectangle got them
+        std::string Caption;
+    };
+    std::vector<Mark> Marks_;
     QImage ShadeLayer_;
     bool ShadeShown_ = true;
     QColor Background_;

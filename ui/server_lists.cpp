@@ -1,6 +1,7 @@
 #include "ui/server_lists.h"
 
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <optional>
 
@@ -28,13 +29,35 @@ void FillList(QListWidget& list, const std::optional<std::vector<std::string>>& 
     }
 }
 
+// The first row in sight from `row` on, else the last before it; -1 for none.
+int VisibleRowNear(const QListWidget& list, int row) {
+    for (int next = row; next < list.count(); ++next) {
+        if (!list.item(next)->isHidden()) {
+            return next;
+        }
+    }
+    for (int before = row - 1; before >= 0; --before) {
+        if (!list.item(before)->isHidden()) {
+            return before;
+        }
+    }
+    return -1;
+}
+
 void FilterList(QListWidget& list, const QLineEdit& filter) {
     // Part of a code or a name, letters without case. Hiding an item never chooses
-    // another one: the chosen item stays chosen.
+    // another one: what was chosen stays shown.
     const QString part = filter.text().trimmed();
     for (int row = 0; row < list.count(); ++row) {
         QListWidgetItem* item = list.item(row);
         item->setHidden(!item->text().contains(part, Qt::CaseInsensitive));
+    }
+    // A hidden item is no longer the list's current one, or the keys would move from
+    // it, and Home could choose an item out of sight; from none they go to the items
+    // in sight, and the one they reach is chosen.
+    if (list.currentItem() != nullptr && list.currentItem()->isHidden()) {
+        const QSignalBlocker quiet(list);
+        list.setCurrentRow(-1);
     }
 }
 
@@ -62,16 +85,22 @@ ServerLists::ServerLists(QWidget& window, WindowLayout& layout) : QObject(&windo
     for (QWidget* list : std::initializer_list<QWidget*>{MapList_, MonsterList_}) {
         layout.Add(list, {Share::None, Share::None, Share::None, Share::Rest});
     }
-    connect(MapList_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) {
-            emit MapChosen();
-        }
-    });
-    connect(MonsterList_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) {
-            emit MonsterChosen();
-        }
-    });
+    const auto follow = [this](QListWidget& list, void (ServerLists::*chosen)()) {
+        connect(&list, &QListWidget::currentRowChanged, this, [this, &list, chosen](int row) {
+            if (row < 0) {
+                return;
+            }
+            // Qt's Home and End may land on an item out of sight: the nearest one in
+            // sight is chosen instead.
+            if (list.item(row)->isHidden()) {
+                list.setCurrentRow(VisibleRowNear(list, row));
+                return;
+            }
+            emit(this->*chosen)();
+        });
+    };
+    follow(*MapList_, &ServerLists::MapChosen);
+    follow(*MonsterList_, &ServerLists::MonsterChosen);
     connect(MapFilter_, &QLineEdit::textChanged, this,
             [this] { FilterList(*MapList_, *MapFilter_); });
     connect(MonsterFilter_, &QLineEdit::textChanged, this,

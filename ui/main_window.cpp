@@ -119,8 +119,9 @@ void MainWindow::BuildSpawnFile() {
         SpawnList_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     Layout_.Add(group, {Share::Map, Share::None, Share::Rest, Share::All});
     Layout_.Add(SpawnList_, {Share::None, Share::None, Share::Rest, Share::All});
-    // Outside its group box, so never seen; it has no handler.
-    PlaceButton(group, names::kHiddenSaveButton, "保存配置", 632, 169, 104, 32);
+    // Outside its group box, so never seen, however wide the group; it has no handler.
+    Layout_.Add(PlaceButton(group, names::kHiddenSaveButton, "保存配置", 632, 169, 104, 32),
+                {Share::Rest});
     // Over the list's top lines while it is shown.
     DiskBar_ = Place(new DiskChangeBar(group), names::kDiskChangeBar, 6, 14, 229, 58);
     Layout_.Add(DiskBar_, {Share::None, Share::None, Share::Rest, Share::None});

@@ -1,5 +1,6 @@
 // The first start: with no settings the map frame shows one next step, choosing the
 // server's folder, which fills the three paths from what the folder holds.
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -71,6 +72,12 @@ private slots:
         QCOMPARE(controls.MonsterList.count(), 1);
         QVERIFY(server.Guide().isHidden());
         QVERIFY(server.StatusText().find("已从服务器文件夹找到") != std::string::npos);
+        // Each field shows its path's end, the file's name, and all of it as its tooltip.
+        for (const QLineEdit* field :
+             {&controls.MapInfoPath, &controls.MonsterFilePath, &controls.MapFolderPath}) {
+            QCOMPARE(field->toolTip(), field->text());
+            QCOMPARE(field->cursorPosition(), field->text().size());
+        }
     }
 
     void whatTheFolderLacksIsSaid() {

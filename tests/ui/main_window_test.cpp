@@ -208,6 +208,10 @@ private slots:
         // Back to the opening size, back to the layout.
         fixture.ResizeLayout({818, 688});
         QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));
+        // The button outside its group stays outside, however wide the group.
+        fixture.ResizeLayout({818 + 2000, 688});
+        const QWidget& hidden = fixture.Controls().HiddenSaveButton;
+        QVERIFY(!hidden.parentWidget()->rect().intersects(hidden.geometry()));
         // The status bar's parts share its width by theirs.
         const auto parts = fixture.Controls().Status.findChildren<QLabel*>();
         fixture.ResizeLayout({818 + 400, 688});

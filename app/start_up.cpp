@@ -12,6 +12,7 @@
 #include "ui/main_window.h"
 #include "ui/toolkit/qt_dialogs.h"
 #include "ui/toolkit/qt_text.h"
+#include "ui/toolkit/qt_translations.h"
 
 namespace kestrune {
 
@@ -20,6 +21,7 @@ int StartUp(int& argc, char** argv) {
         return *answered;
     }
     QApplication application(argc, argv);
+    LoadQtChineseTranslations(application);
     // Qt names the user's configuration folder after the program: ~/.config/Kestrune,
     // and on Windows the roaming %APPDATA%\Kestrune, which Qt calls its data folder.
     QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));

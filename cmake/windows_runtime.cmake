@@ -17,6 +17,8 @@ endforeach()
 # A Chinese font that the window loads from fonts/ beside the program where Windows
 # has none (Debian's fonts-wqy-microhei).
 set(KESTRUNE_FALLBACK_CHINESE_FONT /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+# Qt's Chinese texts from Debian's qt6-translations-l10n, for the same Qt version.
+set(KESTRUNE_QT_CHINESE_TRANSLATIONS /usr/share/qt6/translations/qtbase_zh_CN.qm)
 
 # Tests and test listings run through build/<preset>/wine-run, which lets Wine
 # find those DLLs and Qt's in their own folders.

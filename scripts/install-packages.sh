@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config locales clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev fonts-wqy-microhei help2man
+  qt6-base-dev qt6-translations-l10n fonts-wqy-microhei help2man
   "$@"
 )
 

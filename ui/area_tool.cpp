@@ -23,6 +23,9 @@ AreaTool::AreaTool(QWidget& window, WindowLayout& layout, const NumberField& ran
     : QObject(&window), Range_(range), Frame_(frame) {
     QGroupBox* group = PlaceGroup(&window, names::kAreaGroup, "地图画坐标(新)", 567, 9, 243, 86);
     layout.Add(group, {Share::Map, Share::None, Share::None, Share::None});
+    group->setToolTip(
+        QStringLiteral("在地图上画出两个区域：输入两个格子的 X、Y，按 确定，"
+                       "每个格子四周按刷怪范围画一个方框，标着“区域”"));
     // The arrows only report the press; OnCornerSpin does the stepping.
     const auto reports = NumberField::Arrows::ReportOnly;
     PlaceLabel(group, names::kCorner1XLabel, "X:", 13, 22, 13, 24);
@@ -34,6 +37,7 @@ AreaTool::AreaTool(QWidget& window, WindowLayout& layout, const NumberField& ran
     PlaceLabel(group, names::kCorner2YLabel, "Y:", 98, 46, 13, 24);
     Corner2Y_ = PlaceNumber(group, names::kCorner2Y, "000", 1, 3000, reports, 111, 49, 45);
     QPushButton* draw = PlaceButton(group, names::kDrawAreaButton, "确定", 186, 29, 44, 33);
+    draw->setToolTip(group->toolTip());
     connect(draw, &QPushButton::clicked, this, &AreaTool::OnDrawArea);
     for (NumberField* corner : {Corner1X_, Corner1Y_, Corner2X_, Corner2Y_}) {
         connect(corner, &NumberField::SpinPressed, this,
@@ -59,7 +63,7 @@ void AreaTool::OnCornerSpin(NumberField& field, int step) {
 
 void AreaTool::DrawRangeSquare(double cx, double cy) {
     // Corners go as computed: swapped for a negative range, outside the canvas near its edges.
-    Frame_.DrawSquare(RangeSquare(cx, cy, TextToNumber(EditText(Range_))));
+    Frame_.DrawSquare(RangeSquare(cx, cy, TextToNumber(EditText(Range_))), "区域");
 }
 
 }  // namespace kestrune

@@ -4,6 +4,9 @@
 
 namespace kestrune::names {
 
+// The room of the layout, below the menu bar.
+inline constexpr char kContent[] = "content";
+
 // The map view.
 inline constexpr char kMapFrame[] = "外形框1";
 inline constexpr char kCanvas[] = "画板1";

@@ -1,11 +1,15 @@
 #include "ui/main_window.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 
+#include "core/config/recent_files.h"
 #include "core/files/paths.h"
 #include "core/server/map_entry.h"
 #include "core/text/numbers.h"
@@ -13,6 +17,8 @@
 #include "ui/batch_edit_panel.h"
 #include "ui/control_names.h"
 #include "ui/find_panel.h"
+#include "ui/first_start_guide.h"
+#include "ui/help_windows.h"
 #include "ui/include_opening.h"
 #include "ui/map_tool_buttons.h"
 #include "ui/placement_feedback.h"
@@ -36,24 +42,23 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     : QWidget(parent), Dialogs_(dialogs) {
     setWindowTitle(QStringLiteral("Kestrune"));
     setFont(WindowFont());
-    // Opens at the layout's size, and grows from there.
-    resize(kOpeningSize);
-    setMinimumSize(kOpeningSize);
+    BuildContent();
+    setMinimumSize(kMinimumSize);
     move(50, 50);
-    Frame_ = new MapFrame(*this, Layout_);
-    Lists_ = new ServerLists(*this, Layout_);
+    Frame_ = new MapFrame(*Content_, Layout_);
+    Lists_ = new ServerLists(*Content_, Layout_);
     World_ = new WorldReading(dialogs, this);
-    auto* toggles = new LayerToggles(*this, Layout_);
+    Layers_ = new LayerToggles(*Content_, Layout_);
     BuildSettings();
     BuildSpawnFile();
-    new AreaTool(*this, Layout_, *RangeField_, *Frame_);
+    new AreaTool(*Content_, Layout_, *RangeField_, *Frame_);
     BuildStatusBar();
     Document_ = new SpawnDocument(*SpawnList_, dialogs, writeSteps, this);
     Overlay_ = new SpawnOverlay(*SpawnList_->document(), Document_->Session(), this);
     // Made in the order their layers lie on the map, the lowest first.
-    Heat_ = new HeatLayer(*this, Layout_, *Frame_, *SpawnList_, Document_->Session(),
-                          toggles->HeatToggle());
-    WorldView_ = new WorldView(*Frame_, *Lists_, *toggles, this);
+    Heat_ = new HeatLayer(*Content_, Layout_, *Frame_, *SpawnList_, Document_->Session(),
+                          Layers_->HeatToggle());
+    WorldView_ = new WorldView(*Frame_, *Lists_, *Layers_, this);
     SpawnsOnMap_ = new SpawnsOnMap(*Overlay_, *SpawnList_, *Frame_, *Lists_, Document_->Session(),
                                    dialogs, this);
     Checking_ = new SpawnChecking(*SpawnList_, *StatusBar_, *Lists_, *Paths_, *World_, this);
@@ -67,15 +72,44 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     WireSelection();
     WireProblems();
     WireSpawnFile();
+    BuildMenus();
+    // Opens at the layout's size below the menu bar and grows from there; on a smaller
+    // screen it shrinks and the layout scrolls.
+    resize(kOpeningSize + QSize(0, Menus_->Bar().sizeHint().height()));
     Paths_->Load();
     // Once the window is up, so that the question stands in front of it.
     QTimer::singleShot(0, recovery, &RecoveryKeeper::OfferNewest);
 }
 
+void MainWindow::BuildContent() {
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    Content_ = new QWidget;
+    Content_->setObjectName(QString::fromUtf8(names::kContent));
+    Content_->setMinimumSize(kOpeningSize);
+    Content_->installEventFilter(this);
+    scroll->setWidget(Content_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scroll);
+}
+
 void MainWindow::BuildSettings() {
-    QGroupBox* group = PlaceGroup(this, names::kSettingsGroup, "信息配置", 329, 473, 232, 208);
-    Layout_.Add(group, {Share::None, Share::All, Share::None, Share::None});
+    QGroupBox* group = PlaceGroup(Content_, names::kSettingsGroup, "信息配置", 329, 473, 232, 208);
+    Layout_.Add(group, {Share::None, Share::All, Share::Map, Share::None});
     Paths_ = new ServerPathFields(*group, Dialogs_);
+    // The path fields take the group's extra width, their pickers stay at its right.
+    for (const char* field :
+         {names::kMapInfoPath, names::kMonsterFilePath, names::kMapFolderPath}) {
+        Layout_.Add(&ContentControl<QLineEdit>(field), {Share::None, Share::None, Share::Map});
+    }
+    for (const char* picker :
+         {names::kBrowseMapInfo, names::kBrowseMonsterFile, names::kBrowseMapFolder}) {
+        Layout_.Add(&ContentControl<QPushButton>(picker), {Share::Map});
+    }
+    new FirstStartGuide(ContentControl<QFrame>(names::kMapFrame), *Paths_);
     PlaceLabel(group, names::kRangeLabel, "刷怪范围：", 12, 112, 62, 12);
     PlaceLabel(group, names::kCountLabel, "刷怪个数：", 87, 112, 62, 12);
     PlaceLabel(group, names::kTimeLabel, "刷怪时间：", 159, 112, 62, 12);
@@ -93,13 +127,17 @@ void MainWindow::BuildSettings() {
 }
 
 void MainWindow::BuildSpawnFile() {
-    QGroupBox* group = PlaceGroup(this, names::kSpawnFileGroup, "刷怪文件", 567, 100, 243, 581);
+    QGroupBox* group = PlaceGroup(Content_, names::kSpawnFileGroup, "刷怪文件", 567, 100, 243, 581);
     SpawnList_ = Place(new QPlainTextEdit(group), names::kSpawnList, 6, 14, 229, 559);
     SpawnList_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A TAB reaches past a map name or a coordinate of a real list: five digits.
+    SpawnList_->setTabStopDistance(
+        SpawnList_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
     Layout_.Add(group, {Share::Map, Share::None, Share::Rest, Share::All});
     Layout_.Add(SpawnList_, {Share::None, Share::None, Share::Rest, Share::All});
-    // Outside its group box, so never seen; it has no handler.
-    PlaceButton(group, names::kHiddenSaveButton, "保存配置", 632, 169, 104, 32);
+    // Outside its group box, so never seen, however wide the group; it has no handler.
+    Layout_.Add(PlaceButton(group, names::kHiddenSaveButton, "保存配置", 632, 169, 104, 32),
+                {Share::Rest});
     // Over the list's top lines while it is shown.
     DiskBar_ = Place(new DiskChangeBar(group), names::kDiskChangeBar, 6, 14, 229, 58);
     Layout_.Add(DiskBar_, {Share::None, Share::None, Share::Rest, Share::None});
@@ -111,7 +149,7 @@ void MainWindow::BuildStatusBar() {
                                       {50, false, ""},
                                       {64, true, ""},
                                       {500, true, "      使用说明：README.md"}},
-                                     this),
+                                     Content_),
                        names::kStatusBar, 0, 666, 817, 20);
     Layout_.Add(StatusBar_, {Share::None, Share::All, Share::All, Share::None});
 }
@@ -119,9 +157,12 @@ void MainWindow::BuildStatusBar() {
 void MainWindow::WireServer() {
     connect(Paths_, &ServerPathFields::ListFilesChanged, this, &MainWindow::OnListFilesChanged);
     connect(Paths_, &ServerPathFields::MapFolderChanged, Checking_, &SpawnChecking::UpdateServer);
-    connect(Paths_, &ServerPathFields::SettingNotStored, this, [this](const QString& message) {
-        StatusBar_->SetPartText(kTotalPart, TextFromQt(message));
-    });
+    for (const auto said :
+         {&ServerPathFields::SettingNotStored, &ServerPathFields::ServerFolderRead}) {
+        connect(Paths_, said, this, [this](const QString& message) {
+            StatusBar_->SetPartText(kTotalPart, TextFromQt(message));
+        });
+    }
     connect(World_, &WorldReading::WorldRead, this, &MainWindow::OnWorldRead);
     connect(Lists_, &ServerLists::MapChosen, this, &MainWindow::OnMapChosen);
     connect(Lists_, &ServerLists::MonsterChosen, this, &MainWindow::OnMonsterChosen);
@@ -186,9 +227,10 @@ void MainWindow::WireSpawnFile() {
     const auto shortcut = [this](QKeySequence keys, auto act) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, act);
     };
-    const auto open = [this] { Document_->OpenChosen(Paths_->MapInfoFile()); };
-    connect(OpenButton_, &QToolButton::clicked, this, open);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), open);
+    connect(OpenButton_, &QToolButton::clicked, this, &MainWindow::Open);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Open(); });
+    shortcut(QKeySequence(Qt::Key_F1), [this] { ShowReadme(*this); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Document_->Save(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { Document_->SaveAs(); });
     connect(SaveButton_, &QPushButton::clicked, this, [this] { Document_->SaveAs(); });
@@ -218,6 +260,62 @@ void MainWindow::WireSpawnFile() {
         connect(new QShortcut(keys, this), &QShortcut::activated, SpawnList_,
                 &QPlainTextEdit::redo);
     }
+}
+
+void MainWindow::BuildMenus() {
+    using Menu = WindowMenus::Menu;
+    using Keys = QKeySequence;
+    Menus_ = new WindowMenus(*this);
+    layout()->setMenuBar(&Menus_->Bar());
+    WindowMenus& menus = *Menus_;
+    menus.Add(Menu::File, "打开刷怪配置…", Keys(Qt::CTRL | Qt::Key_O), [this] { Open(); });
+    menus.AddRecentFiles(Menu::File, "最近打开的文件",
+                         [this](const std::string& path) { Document_->OpenDropped(path); });
+    menus.ShowRecentFiles(ReadRecentFiles());
+    menus.Add(Menu::File, "选择服务器文件夹…", Keys(), [this] { Paths_->ChooseServerFolder(); });
+    menus.Add(Menu::File, "保存", Keys(Qt::CTRL | Qt::Key_S), [this] { Document_->Save(); });
+    menus.Add(Menu::File, "另存为…", Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+              [this] { Document_->SaveAs(); });
+    menus.AddSeparator(Menu::File);
+    menus.Add(Menu::File, "关闭", Keys(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    menus.Add(Menu::Edit, "撤销", Keys(Qt::CTRL | Qt::Key_Z), [this] { SpawnList_->undo(); });
+    menus.Add(Menu::Edit, "重做", Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+              [this] { SpawnList_->redo(); });
+    menus.AddSeparator(Menu::Edit);
+    menus.AddAction(Menu::Edit, Commands_->Find());
+    menus.AddAction(Menu::Edit, Commands_->GoToLine());
+    menus.AddSeparator(Menu::Edit);
+    menus.AddAction(Menu::Edit, Commands_->PlaceTool());
+    menus.AddAction(Menu::Edit, Commands_->SelectTool());
+    menus.AddAction(Menu::Edit, Commands_->SelectAllSpawns());
+    menus.AddAction(Menu::Edit, Commands_->EditSelected());
+    menus.Add(Menu::View, "放大", Keys(Qt::CTRL | Qt::Key_Equal), [this] { Frame_->ZoomBy(1); });
+    menus.Add(Menu::View, "缩小", Keys(Qt::CTRL | Qt::Key_Minus), [this] { Frame_->ZoomBy(-1); });
+    menus.Add(Menu::View, "原始大小", Keys(Qt::CTRL | Qt::Key_0),
+              [this] { Frame_->ZoomToActualSize(); });
+    menus.Add(Menu::View, "适合窗口", Keys(Qt::CTRL | Qt::Key_9),
+              [this] { Frame_->FitMapToWindow(); });
+    menus.AddSeparator(Menu::View);
+    menus.AddToggle(Menu::View, ContentControl<QCheckBox>(names::kOnlyChosenMonster));
+    menus.AddToggle(Menu::View, ContentControl<QCheckBox>(names::kServerWalls));
+    for (const WorldLayer layer : kWorldLayers) {
+        menus.AddAction(Menu::View, Layers_->Toggle(layer));
+    }
+    menus.AddAction(Menu::View, Layers_->HeatToggle());
+    menus.AddSeparator(Menu::View);
+    menus.AddAction(Menu::View, Commands_->ShowProblems());
+    menus.AddAction(Menu::View, Commands_->NextProblem());
+    menus.AddAction(Menu::View, Commands_->PreviousProblem());
+    menus.AddAction(Menu::View, Statistics_->OpenAction());
+    menus.Add(Menu::Help, "使用说明", Keys(Qt::Key_F1), [this] { ShowReadme(*this); });
+    menus.Add(Menu::Help, "快捷键", Keys(),
+              [this] { ShowTextWindow(*this, QStringLiteral("快捷键"), Menus_->KeysText()); });
+    menus.Add(Menu::Help, "关于 Kestrune", Keys(),
+              [this] { ShowTextWindow(*this, QStringLiteral("关于 Kestrune"), AboutText()); });
+}
+
+void MainWindow::Open() {
+    Document_->OpenChosen(Paths_->MapInfoFile());
 }
 
 void MainWindow::OnListFilesChanged() {
@@ -277,14 +375,20 @@ void MainWindow::ShowTotal() {
 
 void MainWindow::ShowCurrentFile() {
     const std::string& path = Document_->Path();
+    if (!path.empty()) {
+        RememberRecentFile(path);
+        Menus_->ShowRecentFiles(ReadRecentFiles());
+    }
     StatusBar_->SetPartNote(kTotalPart, "刷怪文件：" + FileNameOf(path));
     StatusBar_->SetPartToolTip(kTotalPart, path);
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Layout_.Apply(size() - kOpeningSize);
-    Frame_->FitScrollRanges();
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Content_ && event->type() == QEvent::Resize) {
+        Layout_.Apply(Content_->size() - kOpeningSize);
+        Frame_->FitScrollRanges();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

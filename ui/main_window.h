@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QToolButton>
 #include <QWidget>
 
@@ -30,6 +29,7 @@
 #include "ui/toolkit/number_field.h"
 #include "ui/toolkit/status_bar.h"
 #include "ui/window_layout.h"
+#include "ui/window_menus.h"
 #include "ui/world_reading.h"
 #include "ui/world_view.h"
 
@@ -42,11 +42,14 @@ public:
     // through `writeSteps`.
     MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* parent = nullptr);
 
-    // The size the window opens at, the smallest it takes.
+    // The size the layout opens at; below it the layout scrolls.
     static constexpr QSize kOpeningSize{818, 688};
+    // The smallest window, which fits a 1280 × 720 screen at 200 %.
+    static constexpr QSize kMinimumSize{560, 300};
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The layout follows the size of the room it has.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing asks first when the list has unsaved changes.
     void closeEvent(QCloseEvent* event) override;
     // Every title ends with Qt's placeholder for the unsaved-changes marker; coming
@@ -54,9 +57,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void BuildContent();
     void BuildSettings();
     void BuildSpawnFile();
     void BuildStatusBar();
+    void BuildMenus();
+    void Open();
+    // The control of this object name in the layout.
+    template <class Control>
+    Control& ContentControl(const char* name) const {
+        return *Content_->findChild<Control*>(QString::fromUtf8(name));
+    }
     void WireServer();
     void WireMap();
     void WireSelection();
@@ -71,7 +82,10 @@ private:
 
     Dialogs& Dialogs_;
     WindowLayout Layout_;
+    QWidget* Content_ = nullptr;  // the layout's controls, in a scroll area
     MapFrame* Frame_ = nullptr;
+    LayerToggles* Layers_ = nullptr;
+    WindowMenus* Menus_ = nullptr;
     ServerLists* Lists_ = nullptr;
     ServerPathFields* Paths_ = nullptr;
     NumberField* RangeField_ = nullptr;   // 编辑框4

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/map/map_grid.h"
 #include "core/text/numbers.h"
@@ -120,6 +121,7 @@ void MapFrame::WireEvents(QWidget& window) {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { ZoomBy(1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { ZoomBy(-1); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { ZoomToActualSize(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_9), [this] { FitMapToWindow(); });
     connect(OnlyChosenMonster_, &QCheckBox::toggled, this, &MapFrame::OnlyChosenMonsterToggled);
     connect(ServerWalls_, &QCheckBox::toggled, this, &MapFrame::OnServerWallsToggled);
 }
@@ -191,8 +193,9 @@ void MapFrame::AddMapAction(QAction* action) {
     MapCanvas_->addAction(action);
 }
 
-void MapFrame::DrawSquare(const SquareCorners& square) {
-    MapCanvas_->DrawRectangle(square.Left, square.Top, square.Right, square.Bottom);
+void MapFrame::DrawSquare(const SquareCorners& square, std::string caption) {
+    MapCanvas_->DrawRectangle(square.Left, square.Top, square.Right, square.Bottom,
+                              std::move(caption));
 }
 
 void MapFrame::FitScrollRanges() {
@@ -249,6 +252,23 @@ void MapFrame::ZoomBy(int steps) {
 
 void MapFrame::ZoomToActualSize() {
     ZoomTo(kUnzoomed, FrameMiddle());
+}
+
+void MapFrame::FitMapToWindow() {
+    // Inside the frame's border, as the canvas stands at (1, 1).
+    const QSize room = Viewport_->size() - QSize(2, 2);
+    const auto fits = [&](std::size_t step) {
+        const QSizeF shown = QSizeF(MapCanvas_->MapSize()) * kZoomSteps[step].Factor;
+        return std::ceil(shown.width()) <= room.width() &&
+               std::ceil(shown.height()) <= room.height();
+    };
+    std::size_t step = 0;
+    while (step + 1 < kZoomSteps.size() && fits(step + 1)) {
+        ++step;
+    }
+    ZoomTo(static_cast<int>(step), FrameMiddle());
+    HorizontalScroll_->setValue(HorizontalScroll_->minimum());
+    VerticalScroll_->setValue(VerticalScroll_->minimum());
 }
 
 void MapFrame::ZoomTo(int step, QPoint inFrame) {

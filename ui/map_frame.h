@@ -68,11 +68,10 @@ public:
     void AddCellHint(CellHint hint);
     // The cells where a double-click means something (see MapClicks).
     void SetDoubleClickCells(std::function<bool(QPoint cell)> isDoubleClickCell);
-    // An outline around the square's cells, kept until the next map.
-    void DrawSquare(const SquareCorners& square);
+    // An outline around the square's cells with its caption, kept until the next map.
+    void DrawSquare(const SquareCorners& square, std::string caption);
     // A command whose keys work while the map has the keyboard focus.
     void AddMapAction(QAction* action);
-
     // Brings the cell into view, in the middle of the frame, when it is out of sight.
     void ScrollToCell(std::int32_t x, std::int32_t y);
 
@@ -81,6 +80,12 @@ public:
 
     // The window has taken a new size: the bars follow the frame's.
     void FitScrollRanges();
+
+    // Zoom steps about the frame's middle, and back to ×1.
+    void ZoomBy(int steps);
+    void ZoomToActualSize();
+    // The largest zoom step that shows the whole map in the frame.
+    void FitMapToWindow();
 
 signals:
     // A click without modifier keys on the cell.
@@ -113,8 +118,6 @@ private:
     void OnVScroll();
     void OnHScroll();
     void OnServerWallsToggled(bool shown);
-    void ZoomBy(int steps);
-    void ZoomToActualSize();
     void ZoomTo(int step, QPoint inFrame);
     void KeepSmallMapInCorner();
     void OnWheel(QPoint angleDelta, Qt::KeyboardModifiers keys, QPoint inFrame);

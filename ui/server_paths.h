@@ -24,6 +24,13 @@ public:
 
     // Reads the three paths from the settings file into their fields.
     void Load();
+    // True while none of the three paths is known, as at the first start.
+    bool AllEmpty() const;
+
+    // Asks for the server's folder, the one that holds Envir and Map or Envir itself,
+    // and takes the three paths from what it holds; ServerFolderRead says what it
+    // found and what it did not.
+    void ChooseServerFolder();
 
     std::string MapInfoFile() const;
     std::string MonsterFile() const;
@@ -35,11 +42,14 @@ signals:
     void MapFolderChanged();
     // A chosen path could not be stored, and holds for this run only.
     void SettingNotStored(const QString& message);
+    void ServerFolderRead(const QString& message);
 
 private:
     void BrowseListFile(QLineEdit& field, std::string_view key);
     void OnBrowseMapDir();
     bool StoreSetting(std::string_view key, std::string_view value);
+    // Shows the path in its field and stores it; "" leaves both as they are.
+    void UsePath(QLineEdit& field, std::string_view key, const std::string& path);
 
     Dialogs& Dialogs_;
     QLineEdit* MapInfoPath_ = nullptr;      // 编辑框1

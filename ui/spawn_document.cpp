@@ -142,7 +142,7 @@ bool SpawnDocument::SaveAs() {
     const bool hasFile = !Path_.empty();
     const std::optional<std::string> path = Dialogs_.ShowFileDialog(
         {hasFile ? FolderOf(Path_) : ProgramFolder(), FileDialogType::Save,
-         std::string(kTextFileFilter), hasFile ? FileNameOf(Path_) : std::string()});
+         std::string(kSpawnFileFilter), hasFile ? FileNameOf(Path_) : std::string()});
     return path && SaveTo(*path);
 }
 

@@ -310,6 +310,10 @@ void SpawnOverlay::Paint(QPainter& painter, const QRect& visible) const {
                            server->Bottom, bounds);
         }
     }
+    // Captions keep their size in pixels, and below ×1 would cover the map.
+    if (zoom < 1) {
+        return;
+    }
     // Spawns that share a centre share one caption, so that none is written over another.
     std::map<std::pair<std::int32_t, std::int32_t>, std::vector<const SpawnMark*>> stacks;
     for (const auto& [spawn, pens] : painted) {

@@ -2,6 +2,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tests/ui/support/window_fixture.h"
@@ -57,20 +60,20 @@ private slots:
         row(names::kPointerLabel, "", {262, 434, 46, 12}, "000 000");
         row(names::kMapGroup, "", {8, 472, 150, 208}, "地图列表");
         // Each list gives 24 pixels of its height to its filter, above it.
-        row(names::kMapFilter, names::kMapGroup, {5, 12, 140, 22}, "");
-        row(names::kMapList, names::kMapGroup, {5, 36, 140, 166}, "");
+        row(names::kMapFilter, names::kMapGroup, {5, 17, 140, 22}, "");
+        row(names::kMapList, names::kMapGroup, {5, 41, 140, 161}, "");
         row(names::kMonsterGroup, "", {167, 472, 150, 208}, "怪物列表");
-        row(names::kMonsterFilter, names::kMonsterGroup, {5, 12, 139, 22}, "");
-        row(names::kMonsterList, names::kMonsterGroup, {5, 36, 139, 167}, "");
+        row(names::kMonsterFilter, names::kMonsterGroup, {5, 17, 139, 22}, "");
+        row(names::kMonsterList, names::kMonsterGroup, {5, 41, 139, 162}, "");
         row(names::kSettingsGroup, "", {329, 473, 232, 208}, "信息配置");
-        row(names::kMapInfoLabel, names::kSettingsGroup, {21, 23, 54, 12}, "MapInfo：");
-        row(names::kMapInfoPath, names::kSettingsGroup, {75, 18, 134, 20}, "");
+        row(names::kMapInfoLabel, names::kSettingsGroup, {21, 23, 58, 15}, "MapInfo：");
+        row(names::kMapInfoPath, names::kSettingsGroup, {80, 18, 129, 20}, "");
         row(names::kBrowseMapInfo, names::kSettingsGroup, {210, 18, 18, 18}, "…");
-        row(names::kMonsterFileLabel, names::kSettingsGroup, {4, 52, 66, 12}, "怪物DB导出：");
-        row(names::kMonsterFilePath, names::kSettingsGroup, {75, 48, 134, 20}, "");
+        row(names::kMonsterFileLabel, names::kSettingsGroup, {4, 52, 76, 15}, "怪物DB导出：");
+        row(names::kMonsterFilePath, names::kSettingsGroup, {81, 48, 128, 20}, "");
         row(names::kBrowseMonsterFile, names::kSettingsGroup, {210, 48, 18, 18}, "…");
-        row(names::kMapFolderLabel, names::kSettingsGroup, {9, 80, 61, 12}, "MAP文件夹：");
-        row(names::kMapFolderPath, names::kSettingsGroup, {76, 75, 134, 20}, "");
+        row(names::kMapFolderLabel, names::kSettingsGroup, {9, 80, 73, 15}, "MAP文件夹：");
+        row(names::kMapFolderPath, names::kSettingsGroup, {83, 75, 127, 20}, "");
         row(names::kBrowseMapFolder, names::kSettingsGroup, {210, 75, 18, 18}, "…");
         row(names::kRangeLabel, names::kSettingsGroup, {12, 112, 62, 12}, "刷怪范围：");
         row(names::kCountLabel, names::kSettingsGroup, {87, 112, 62, 12}, "刷怪个数：");
@@ -105,8 +108,8 @@ private slots:
         const auto* control =
             window.findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(control != nullptr);
-        const QWidget* expectedParent =
-            parent.isEmpty() ? &window : window.findChild<QWidget*>(parent);
+        const QWidget* expectedParent = window.findChild<QWidget*>(
+            parent.isEmpty() ? QString::fromUtf8(names::kContent) : parent);
         QCOMPARE(control->parentWidget(), expectedParent);
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(Shown(*control), shown);
@@ -120,11 +123,16 @@ private slots:
         WindowControls& controls = fixture.Controls();
         QCOMPARE(ShownTitle(window), std::string("Kestrune"));
         QCOMPARE(window.pos(), QPoint(50, 50));
-        QCOMPARE(window.size(), QSize(818, 688));
-        QCOMPARE(window.minimumSize(), QSize(818, 688));
+        // The layout's size, below the menu bar.
+        QCOMPARE(window.size(),
+                 QSize(818, 688 + window.findChild<QMenuBar*>()->sizeHint().height()));
+        // Smaller than the layout, so that it fits 1280 × 720 at 200 % with its title bar.
+        QVERIFY(window.minimumWidth() <= 640 && window.minimumHeight() <= 330);
         for (const QWidget* control : window.findChildren<QWidget*>()) {
             // Only the window's own controls; Qt names some parts of its widgets "qt_…".
-            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_")) {
+            // The room the controls stand in scrolls where the window is smaller.
+            if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+                control->objectName() == QString::fromUtf8(names::kContent)) {
                 continue;
             }
             const bool inside = control->parentWidget()->rect().contains(control->geometry());
@@ -133,9 +141,41 @@ private slots:
         }
     }
 
+    // No field or list stands over a label's text or a group's title.
+    void labelsAreNeverCovered() {
+        WindowFixture fixture;
+        MainWindow& window = fixture.Open();
+        // The first control stacked above `own` (above all for none) over the text.
+        const auto covered = [](const QWidget& parent, const QRect& text, const QWidget* own) {
+            bool above = own == nullptr;
+            for (const QObject* child : parent.children()) {
+                const auto* sibling = qobject_cast<const QWidget*>(child);
+                if (sibling == own) {
+                    above = true;
+                } else if (above && sibling != nullptr && !sibling->isHidden() &&
+                           sibling->geometry().intersects(text)) {
+                    return sibling->objectName();
+                }
+            }
+            return QString();
+        };
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            const QRect text(label->pos(), label->sizeHint());
+            if (!label->objectName().startsWith(u"标签")) {
+                continue;  // the layout's labels only; Qt's and the status bar's have no such name
+            }
+            QCOMPARE(covered(*label->parentWidget(), text, label), QString());
+        }
+        for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
+            const QRect title(0, 0, group->width(), group->fontMetrics().height());
+            QCOMPARE(covered(*group, title, nullptr), QString());
+        }
+    }
+
     // 200 pixels more each way: the map frame takes two thirds of them, the spawn list
-    // the rest of the width and all of the height, the lists a third of the height;
-    // every other control keeps its place relative to its corner.
+    // the rest of the width and all of the height, the lists a third of the height, the
+    // settings and their path fields two thirds of the width; every other control
+    // keeps its place relative to its corner.
     void aLargerWindowGivesTheMapAndTheSpawnListTheRoom_data() {
         QTest::addColumn<QRect>("geometry");
         const auto row = [](const char* name, QRect geometry) { QTest::newRow(name) << geometry; };
@@ -144,10 +184,12 @@ private slots:
         row(names::kHorizontalScroll, {9, 448 + 133, 550 + 133, 16});
         row(names::kPointerLabel, {262, 434 + 133, 46, 12});
         row(names::kMapGroup, {8, 472 + 133, 150, 208 + 67});
-        row(names::kMapList, {5, 36, 140, 166 + 67});
-        row(names::kMapFilter, {5, 12, 140, 22});
+        row(names::kMapList, {5, 41, 140, 161 + 67});
+        row(names::kMapFilter, {5, 17, 140, 22});
         row(names::kMonsterGroup, {167, 472 + 133, 150, 208 + 67});
-        row(names::kSettingsGroup, {329, 473 + 200, 232, 208});
+        row(names::kSettingsGroup, {329, 473 + 200, 232 + 133, 208});
+        row(names::kMapInfoPath, {80, 18, 129 + 133, 20});
+        row(names::kBrowseMapFolder, {210 + 133, 75, 18, 18});
         row(names::kAreaGroup, {567 + 133, 9, 243, 86});
         row(names::kSpawnFileGroup, {567 + 133, 100, 243 + 67, 581 + 200});
         row(names::kSpawnList, {6, 14, 229 + 67, 559 + 200});
@@ -158,15 +200,31 @@ private slots:
         QFETCH(QRect, geometry);
         WindowFixture fixture;
         MainWindow& window = fixture.Open();
-        window.show();  // a hidden window puts off its resize events
-        window.resize(818 + 200, 688 + 200);
+        fixture.ResizeLayout({818 + 200, 688 + 200});
         const auto* control =
             window.findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(control != nullptr);
         QCOMPARE(control->geometry(), geometry);
         // Back to the opening size, back to the layout.
-        window.resize(818, 688);
+        fixture.ResizeLayout({818, 688});
         QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));
+        // The button outside its group stays outside, however wide the group.
+        fixture.ResizeLayout({818 + 2000, 688});
+        const QWidget& hidden = fixture.Controls().HiddenSaveButton;
+        QVERIFY(!hidden.parentWidget()->rect().intersects(hidden.geometry()));
+        // The status bar's parts share its width by theirs.
+        const auto parts = fixture.Controls().Status.findChildren<QLabel*>();
+        fixture.ResizeLayout({818 + 400, 688});
+        QVERIFY(parts.last()->width() > 500 + 200);
+        QVERIFY(parts[1]->width() > 190 + 50);
+        // Smaller still, the layout keeps that size and scrolls.
+        window.resize(window.minimumSize());
+        const auto* content = window.findChild<QWidget*>(QString::fromUtf8(names::kContent));
+        QCOMPARE(content->size(), QSize(818, 688));
+        QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));
+        const auto* scroll = window.findChild<QScrollArea*>();
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
     }
 
     void statusBarHasFivePartsWithTheirOpeningTexts() {
@@ -178,7 +236,7 @@ private slots:
         const int widths[] = {8, 190, 50, 64, 500};
         const bool bordered[] = {false, true, false, true, true};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(parts[i]->width(), widths[i]);
+            QCOMPARE(parts[i]->minimumWidth(), widths[i]);
             QCOMPARE(parts[i]->frameShape() != QFrame::NoFrame, bordered[i]);
         }
         QCOMPARE(parts[0]->text(), QString(15, u' '));

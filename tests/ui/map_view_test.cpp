@@ -256,8 +256,7 @@ private slots:
         MapFixture fixture;
         WindowControls& controls = fixture.Controls();
         ChooseItem(controls.MapList, kTown);
-        fixture.Window().show();  // a hidden window puts off its resize events
-        fixture.Window().resize(818 + 90, 688 + 30);
+        fixture.ResizeLayout({818 + 90, 688 + 30});
         // 700 × 500 cells in a frame of 533 + 60 by 440 + 20 pixels.
         QCOMPARE(controls.HorizontalScroll.maximum(), 700 - 593);
         QCOMPARE(controls.VerticalScroll.maximum(), 500 - 460);

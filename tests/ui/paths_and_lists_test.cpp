@@ -1,4 +1,5 @@
 // The three server paths and the two lists: start-up, the pickers and reloads.
+#include <QApplication>
 #include <QTest>
 #include <filesystem>
 
@@ -180,6 +181,29 @@ private slots:
         QCOMPARE(fixture.State().CurrentMapEntry, std::string("[0 比奇省]"));
         QCOMPARE(controls.MapCanvas.Refusal(), QString());
         QCOMPARE(controls.MapCanvas.MapSize(), QSize(20, 10));
+    }
+
+    // As in the window: the filter hides the chosen map and leaves one, Tab goes from
+    // the filter to the list, and Home chooses the one left.
+    void theFrameFollowsHomeAfterTabFromTheFilter() {
+        ServerFixture fixture;
+        fixture.WriteMap("D021.map", 30, 20);
+        MainWindow& window = fixture.Window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        WindowControls& controls = fixture.Controls();
+        ChooseItem(controls.MapList, 0);  // [0 比奇省], which has no map file
+        QVERIFY(!controls.MapCanvas.Refusal().isEmpty());
+        auto& filter = *window.findChild<QLineEdit*>(QString::fromUtf8(names::kMapFilter));
+        filter.setFocus();
+        QTest::keyClicks(&filter, QStringLiteral("D022"));
+        QTest::keyClick(&filter, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &controls.MapList);
+        QTest::keyClick(&controls.MapList, Qt::Key_Home);
+        QCOMPARE(ItemText(controls.MapList), std::string("[D022|D021 毒蛇山谷二层]"));
+        QCOMPARE(fixture.State().CurrentMapEntry, std::string("[D022|D021 毒蛇山谷二层]"));
+        QCOMPARE(controls.MapCanvas.Refusal(), QString());
+        QCOMPARE(controls.MapCanvas.MapSize(), QSize(30, 20));
     }
 
     void aListWhoseFileDoesNotOpenKeepsItsItemsAndSelection() {

@@ -7,6 +7,7 @@
 #include "tests/ui/support/two_maps_window.h"
 #include "ui/control_names.h"
 #include "ui/toolkit/edit_box.h"
+#include "ui/toolkit/mark_painting.h"
 
 using namespace kestrune;
 using namespace kestrune::testing;
@@ -230,9 +231,11 @@ private slots:
             field->SetText(y);
         }
         Click(controls.DrawAreaButton);
-        CheckOutline(Painted(controls.MapCanvas), corners);
+        // With its caption at its top-left corner.
+        const QRect caption(Square(corners).topLeft(), CaptionSize("区域"));
+        CheckOutline(Painted(controls.MapCanvas), corners, caption);
         QCOMPARE(PaintedWithin(Painted(controls.MapCanvas), QRect(0, 0, 200, 150)),
-                 Square(corners) & QRect(0, 0, 200, 150));
+                 (Square(corners) | caption) & QRect(0, 0, 200, 150));
     }
 
     void areaToolDrawsTwoSquaresAndNothingElse_data() {
@@ -262,8 +265,10 @@ private slots:
         }
         Click(controls.DrawAreaButton);
 
-        CheckOutline(Painted(controls.MapCanvas), first);
-        CheckOutline(Painted(controls.MapCanvas), second);
+        for (const QRect& square : {first, second}) {
+            CheckOutline(Painted(controls.MapCanvas), square,
+                         QRect(Square(square).topLeft(), CaptionSize("区域")));
+        }
         QCOMPARE(EditText(controls.SpawnList), std::string());
         QCOMPARE(controls.Status.PartText(kTotalPart), status);
         QCOMPARE(fixture.Total(), 0);

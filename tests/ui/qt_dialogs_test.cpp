@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "tests/support/temp_folder.h"
 #include "ui/toolkit/qt_dialogs.h"
+#include "ui/toolkit/qt_translations.h"
 
 using namespace kestrune;
 
@@ -114,7 +118,7 @@ private slots:
     void theOpenDialogOffersTextFilesThenAllFiles() {
         const testing::TempFolder folder;
         AnswerWhenShown<QFileDialog>([](QFileDialog& dialog) {
-            QCOMPARE(dialog.nameFilters(), (QStringList{QStringLiteral("(*.txt) (*.txt)"),
+            QCOMPARE(dialog.nameFilters(), (QStringList{QStringLiteral("刷怪配置 (*.txt)"),
                                                         QStringLiteral("所有文件 (*)")}));
             dialog.reject();
         });
@@ -142,7 +146,7 @@ private slots:
         const testing::TempFolder folder;
         AnswerWhenShown<QFileDialog>([&folder](QFileDialog& dialog) {
             QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-            QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("(*.txt) (*.txt)")});
+            QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("(*.txt)")});
             QCOMPARE(dialog.defaultSuffix(), QStringLiteral("txt"));
             QCOMPARE(QDir::toNativeSeparators(dialog.directory().absolutePath()),
                      QString::fromStdString(folder.Path()));
@@ -164,6 +168,21 @@ private slots:
         });
         QtDialogs dialogs;
         QVERIFY(!dialogs.ShowFileDialog({folder.Path(), FileDialogType::Open, "(*.txt)|*.txt|"}));
+    }
+
+    // Last, as it changes Qt's texts for the rest of the program.
+    void qtsOwnTextsReadInChinese() {
+        QVERIFY(LoadQtChineseTranslations(*QCoreApplication::instance()));
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+        QLineEdit field;
+        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts << action->text();
+        }
+        QVERIFY2(texts.join(u' ').contains(QStringLiteral("全选")), qPrintable(texts.join(u' ')));
     }
 };
 

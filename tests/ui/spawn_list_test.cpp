@@ -170,7 +170,7 @@ private slots:
         const FileDialogRequest& request = fixture.Dialogs.FileRequests.back();
         QCOMPARE(request.InitialFolder, fixture.Folder().Path());
         QCOMPARE(request.Type, FileDialogType::Save);
-        QCOMPARE(request.Filter, std::string("(*.txt)|*.txt|"));
+        QCOMPARE(request.Filter, std::string(kSpawnFileFilter));
         QCOMPARE(ReadBytes(path), kPlacedAndTypedBytes);
         QVERIFY(fixture.Dialogs.Messages.empty());
         QCOMPARE(fixture.targets.Names(), std::vector<std::string>{"spawns.txt"});

@@ -225,8 +225,10 @@ private slots:
     void fileFilterTakesQtsForm_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("text files") << "(*.txt)|*.txt|"
-                                    << "(*.txt) (*.txt)";
+        QTest::newRow("pattern shown in its description") << "(*.txt)|*.txt|"
+                                                          << "(*.txt)";
+        QTest::newRow("spawn files") << "刷怪配置|*.txt|所有文件|*|"
+                                     << "刷怪配置 (*.txt);;所有文件 (*)";
         QTest::newRow("two choices") << "Text|*.txt|All|*.*|"
                                      << "Text (*.txt);;All (*.*)";
         QTest::newRow("several patterns") << "Lists|*.txt;*.ini|"

@@ -3,9 +3,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "render/coloured_cells.h"
 #include "ui/toolkit/mark_painting.h"
@@ -31,10 +33,11 @@ QImage MonoPicture(int width, int height) {
 
 }  // namespace
 
-QPoint Canvas::CellAt(QPointF pixel) const {
-    // Any pixel of a cell's square gives that cell; a fraction belongs to its cell.
-    const QPointF cell = pixel / Zoom_;
-    return {static_cast<int>(std::floor(cell.x())), static_cast<int>(std::floor(cell.y()))};
+QPoint Canvas::CellAt(QPointF position) const {
+    const auto cell = [this](double at) {
+        return static_cast<int>(std::floor(std::floor(at + 0.5) / Zoom_));
+    };
+    return {cell(position.x()), cell(position.y())};
 }
 
 void Canvas::UpdateCells(const QRect& cells, QSize reach) {
@@ -86,8 +89,8 @@ void Canvas::ShowRefusal(const QString& reason, QSize size) {
 }
 
 void Canvas::DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
-                           std::int32_t bottom) {
-    Marks_.push_back(QRect(QPoint(left, top), QPoint(right, bottom)));
+                           std::int32_t bottom, std::string caption) {
+    Marks_.push_back({QRect(QPoint(left, top), QPoint(right, bottom)), std::move(caption)});
     update();
 }
 
@@ -132,20 +135,33 @@ void Canvas::paintEvent(QPaintEvent* event) {
                          Refusal_);
         return;
     }
-    painter.scale(Zoom_, Zoom_);
     if (!cells.isEmpty()) {
-        PaintCells(painter, cells);
+        PaintCells(painter, cells, event->rect());
     }
-    for (const QRect& mark : Marks_) {
-        PaintRectangle(painter, kMarkPurple, mark.left(), mark.top(), mark.right(), mark.bottom(),
-                       QRect(QPoint(), Cells_));
+    painter.scale(Zoom_, Zoom_);
+    for (const Mark& mark : Marks_) {
+        const QRect& corners = mark.Corners;
+        PaintRectangle(painter, kMarkPurple, corners.left(), corners.top(), corners.right(),
+                       corners.bottom(), QRect(QPoint(), Cells_));
+    }
+    // Captions keep their size in pixels, and below ×1 would cover the map.
+    if (Zoom_ >= 1) {
+        for (const Mark& mark : Marks_) {
+            const QRect& corners = mark.Corners;
+            const QPointF at = PixelOf(QPointF(std::min(corners.left(), corners.right()),
+                                               std::min(corners.top(), corners.bottom())));
+            painter.save();
+            painter.resetTransform();
+            PaintCaption(painter, qRound(at.x()), qRound(at.y()), mark.Caption);
+            painter.restore();
+        }
     }
     for (const OverlayPainter& paintOverlay : PaintOverlays_) {
         paintOverlay(painter, cells);
     }
 }
 
-void Canvas::PaintCells(QPainter& painter, const QRect& cells) const {
+void Canvas::PaintCells(QPainter& painter, const QRect& cells, const QRect& area) const {
     // Only the cells in view are turned into colour; below ×1, where a pixel covers
     // several cells, only the first of them, so the cost follows the pixels in view.
     const int step = Zoom_ < 1 ? qRound(1 / Zoom_) : 1;
@@ -153,7 +169,37 @@ void Canvas::PaintCells(QPainter& painter, const QRect& cells) const {
                      cells.bottomRight());
     const QImage coloured =
         ColouredCells(Picture_, ShadeShown_ ? ShadeLayer_ : QImage(), part, step);
-    painter.drawImage(QRectF(part.topLeft(), QSizeF(coloured.size()) * step), coloured);
+    // The device pixels of `area`, each in the colour of the cell at its top-left corner.
+    const QTransform& toDevice = painter.deviceTransform();
+    const double ratio = toDevice.m11();
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    const QRect pixels = toDevice.mapRect(QRectF(area)).toAlignedRect();
+    // The column (or row) of `coloured` shown at a canvas position; -1 off the map.
+    const auto shownAt = [&](double at, int first, int count) {
+        const int cell = CellAt(QPointF(at, at)).x();
+        return cell >= first && cell < count ? (cell - first) / step : -1;
+    };
+    std::vector<int> columns(static_cast<std::size_t>(pixels.width()));
+    for (int x = 0; x < pixels.width(); ++x) {
+        columns[static_cast<std::size_t>(x)] =
+            shownAt((pixels.left() + x - origin.x()) / ratio, part.left(), part.right() + 1);
+    }
+    QImage device(pixels.size(), QImage::Format_RGB32);
+    const QRgb background = Background_.rgb();
+    for (int y = 0; y < pixels.height(); ++y) {
+        const int row =
+            shownAt((pixels.top() + y - origin.y()) / ratio, part.top(), part.bottom() + 1);
+        auto* out = reinterpret_cast<QRgb*>(device.scanLine(y));
+        const auto* in =
+            row >= 0 ? reinterpret_cast<const QRgb*>(coloured.constScanLine(row)) : nullptr;
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int column = columns[static_cast<std::size_t>(x)];
+            out[x] = in && column >= 0 ? in[column] : background;
+        }
+    }
+    // One image pixel to one device pixel.
+    device.setDevicePixelRatio(ratio);
+    painter.drawImage(toDevice.inverted().map(QPointF(pixels.topLeft())), device);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

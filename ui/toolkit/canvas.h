@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,9 +37,14 @@ public:
     // drawn at a fixed size in pixels may cover at any zoom.
     void UpdateCells(const QRect& cells, QSize reach);
 
-    // The canvas pixel of a cell's top-left corner, and the cell under a canvas pixel.
+    // The canvas pixel of a cell's top-left corner.
     QPointF PixelOf(QPointF cell) const { return cell * Zoom_; }
-    QPoint CellAt(QPointF pixel) const;
+    // The cell at a canvas position. Qt hands the pointer over in whole logical pixels,
+    // rounded from the screen's device pixels (a half up); every device pixel is painted
+    // as the cell of its own position rounded the same way, so at any device pixel
+    // ratio and zoom a click gives the cell seen under the pointer, and the last row
+    // and column, which lie within the canvas, can be clicked.
+    QPoint CellAt(QPointF position) const;
 
     // Replaces the picture, and with it every mark, by the map's: one bit per cell,
     // white where it is set. The picture stays one bit per cell at any size.
@@ -50,9 +56,10 @@ public:
     const QString& Refusal() const { return Refusal_; }
 
     // The outline from (left, top) to (right, bottom), both corners included, in
-    // the canvas pen; corners may come in either order. It stays until the next picture.
-    void DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right,
-                       std::int32_t bottom);
+    // the canvas pen; corners may come in either order. The caption stands at its
+    // top-left corner from ×1 up. It stays until the next picture.
+    void DrawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                       std::string caption = {});
 
     // One pixel per cell: white passable cells, black blocked ones.
     const QImage& Picture() const { return Picture_; }
@@ -99,13 +106,18 @@ protected:
 
 private:
     void FitToZoom();
-    // The picture's cells, and the shade layer over them when it is shown.
-    void PaintCells(QPainter& painter, const QRect& cells) const;
+    // The picture's cells, and the shade layer over them when it is shown, one device
+    // pixel at a time.
+    void PaintCells(QPainter& painter, const QRect& cells, const QRect& area) const;
 
     QSize Cells_;
     QImage Picture_;
     QString Refusal_;
-    std::vector<QRect> Marks_;  // as DrawRectangle got their corners
+    struct Mark {
+        QRect Corners;  // as DrawRectangle got them
+        std::string Caption;
+    };
+    std::vector<Mark> Marks_;
     QImage ShadeLayer_;
     bool ShadeShown_ = true;
     QColor Background_;

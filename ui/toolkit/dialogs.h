@@ -30,12 +30,12 @@ struct FileDialogRequest {
     std::string InitialName;
 };
 
-// Text files: the list files and the saved spawn list.
+// Text files: the server's list files.
 inline constexpr std::string_view kTextFileFilter = "(*.txt)|*.txt|";
 
-// Spawn files to open: text files first, and any file, as a server's list may
-// have another name.
-inline constexpr std::string_view kSpawnFileFilter = "(*.txt)|*.txt|所有文件|*|";
+// Spawn files to open and save: text files first, and any file, as a server's list
+// may have another name.
+inline constexpr std::string_view kSpawnFileFilter = "刷怪配置|*.txt|所有文件|*|";
 
 enum class MessageStyle {
     YesNoQuestion,              // Yes and No buttons with a question icon

@@ -1,5 +1,9 @@
 #include "ui/toolkit/placing.h"
 
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+
 namespace kestrune {
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
@@ -34,6 +38,28 @@ QScrollBar* PlaceScrollBar(QWidget* parent, const char* name, Qt::Orientation or
     bar->setSingleStep(10);
     bar->setPageStep(100);
     return bar;
+}
+
+int BelowTitle(const QGroupBox& group) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.lineWidth = 1;
+    option.textAlignment = group.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return group.style()
+               ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group)
+               .bottom() +
+           1;
+}
+
+void KeepClear(QLabel& label, QWidget& field) {
+    const QSize text = label.sizeHint();
+    label.resize(std::max(label.width(), text.width()), std::max(label.height(), text.height()));
+    const int clear = label.geometry().right() + 2;
+    if (clear > field.x()) {
+        field.setGeometry(QRect(QPoint(clear, field.y()), field.geometry().bottomRight()));
+    }
 }
 
 }  // namespace kestrune

@@ -29,6 +29,13 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const char* caption,
 QGroupBox* PlaceGroup(QWidget* parent, const char* name, const char* caption, int left, int top,
                       int width, int height);
 
+// The top of the room below a group box's title, as its style draws the title.
+int BelowTitle(const QGroupBox& group);
+
+// Widens the label to its text and, where the text would run under the field, moves
+// the field's left edge clear of it; the field's right edge stays.
+void KeepClear(QLabel& label, QWidget& field);
+
 // A number field 20 pixels high, holding `text` at first.
 NumberField* PlaceNumber(QWidget* parent, const char* name, const char* text, double lowest,
                          double highest, NumberField::Arrows arrows, int left, int top, int width);

@@ -72,7 +72,8 @@ QString QtFileFilter(std::string_view filter) {
     QStringList choices;
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         QString patterns = fields[i + 1];
-        choices << fields[i] + QStringLiteral(" (") + patterns.replace(u';', u' ') + u')';
+        const QString shown = u'(' + patterns.replace(u';', u' ') + u')';
+        choices << (fields[i].endsWith(shown) ? fields[i] : fields[i] + u' ' + shown);
     }
     return choices.join(QStringLiteral(";;"));
 }

@@ -9,8 +9,9 @@
 
 namespace kestrune {
 
-// "(*.txt)|*.txt|" becomes "(*.txt) (*.txt)"; several pairs are joined with ";;",
-// and ";" between patterns becomes a space.
+// "刷怪配置|*.txt|" becomes "刷怪配置 (*.txt)", and "(*.txt)|*.txt|", which shows its
+// pattern already, "(*.txt)"; several pairs are joined with ";;", and ";" between
+// patterns becomes a space.
 QString QtFileFilter(std::string_view filter);
 
 class QtDialogs : public Dialogs {

@@ -17,13 +17,14 @@ StatusBar::StatusBar(const std::vector<Part>& parts, QWidget* parent) : QWidget(
         auto* label = new QLabel(QString::fromUtf8(part.Text), this);
         label->setTextFormat(Qt::PlainText);
         label->setFrameStyle(part.Bordered ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        label->setFixedWidth(part.Width);
-        row->addWidget(label);
+        // At least its width, and a share of a wider bar by its width.
+        label->setMinimumWidth(part.Width);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        row->addWidget(label, part.Width);
         Parts_.push_back(label);
         Texts_.push_back(label->text());
     }
     Notes_.resize(Parts_.size());
-    row->addStretch();
 }
 
 void StatusBar::SetPartText(int index, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "tests/ui/support/window_fixture.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
@@ -16,6 +17,11 @@ WindowFixture::WindowFixture()
     : ProgramFolder_(Folder_.Path()), UserConfigFolder_(Folder_.File("config")) {}
 
 WindowFixture::~WindowFixture() = default;
+
+void WindowFixture::ResizeLayout(QSize room) {
+    Window_->show();  // a hidden window puts off its resize events
+    Window_->resize(room + QSize(0, Window_->findChild<QMenuBar*>()->sizeHint().height()));
+}
 
 MainWindow& WindowFixture::Open() {
     return Open(Disk_);

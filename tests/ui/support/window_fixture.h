@@ -36,6 +36,8 @@ public:
     MainWindow& Open(FileWriteSteps& writeSteps);
 
     MainWindow& Window() { return *Window_; }
+    // Shows the window at the size that gives the layout, below the menu bar, this room.
+    void ResizeLayout(QSize room);
     WindowControls& Controls() { return *Controls_; }
     // The editing session's state, and the shown map's total.
     const EditorState& State() const;

@@ -23,8 +23,13 @@ constexpr QSize kScaleBar(48, 10);
 }  // namespace
 
 HeatLayer::HeatLayer(QWidget& window, WindowLayout& layout, MapFrame& frame, QPlainTextEdit& list,
-                     const EditingSession& session, QAction& toggle)
-    : QObject(&window), Frame_(frame), List_(list), Session_(session), Toggle_(toggle) {
+                     const SpawnOverlay& overlay, const EditingSession& session, QAction& toggle)
+    : QObject(&window),
+      Frame_(frame),
+      List_(list),
+      Overlay_(overlay),
+      Session_(session),
+      Toggle_(toggle) {
     // Over the frame's lower edge, right of the layer toggles.
     Scale_ = PlaceLabel(&window, names::kHeatLegend, "", 366, 431, 172, 16);
     Scale_->setAutoFillBackground(true);
@@ -46,6 +51,7 @@ HeatLayer::HeatLayer(QWidget& window, WindowLayout& layout, MapFrame& frame, QPl
     };
     connect(list.document(), &QTextDocument::contentsChange, this, later);
     connect(&list, &QPlainTextEdit::selectionChanged, this, later);
+    connect(&overlay, &SpawnOverlay::SelectionChanged, this, later);
     connect(&toggle, &QAction::toggled, this, &HeatLayer::Update);
 }
 
@@ -82,15 +88,22 @@ void HeatLayer::Update() {
 }
 
 std::vector<std::string> HeatLayer::ChosenLines(bool& chosen) const {
+    std::vector<std::string> lines;
+    const std::vector<QTextBlock> selected = Overlay_.SelectedLines();
+    for (const QTextBlock& line : selected) {
+        lines.push_back(TextFromQt(line.text()));
+    }
     const QTextCursor cursor = List_.textCursor();
     const QTextDocument& document = *List_.document();
-    chosen = cursor.hasSelection();
+    chosen = !selected.empty() || cursor.hasSelection();
+    if (!selected.empty()) {
+        return lines;
+    }
     if (!chosen) {
         // The raw text holds the lines between paragraph separators: taken whole, it
         // costs a fraction of the lines one by one.
         return SplitText(TextFromQt(document.toRawText()), "\u2029");
     }
-    std::vector<std::string> lines;
     const QTextBlock last = document.findBlock(cursor.selectionEnd());
     for (QTextBlock line = document.findBlock(cursor.selectionStart()); line.isValid();
          line = line.next()) {

@@ -1,7 +1,8 @@
 // The heat of the spawns over the map frame, while its toggle is on: where the
 // monsters of the shown map's lines land, worked out on a thread of its own, again
-// after each change of the list once typing pauses. With lines of the list selected,
-// only theirs. It lies under the spawns' squares; its scale stands by the frame's edge.
+// after each change of the list once typing pauses. With spawns selected on the map,
+// only theirs; else with lines of the list selected, only theirs. It lies under the spawns'
+// squares; its scale stands by the frame's edge.
 #pragma once
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include "core/spawns/map_heat.h"
 #include "ui/background_work.h"
 #include "ui/map_frame.h"
+#include "ui/spawn_overlay.h"
 #include "ui/window_layout.h"
 
 namespace kestrune {
@@ -29,7 +31,7 @@ class HeatLayer : public QObject {
 public:
     // Places the scale in the window where the layout puts it.
     HeatLayer(QWidget& window, WindowLayout& layout, MapFrame& frame, QPlainTextEdit& list,
-              const EditingSession& session, QAction& toggle);
+              const SpawnOverlay& overlay, const EditingSession& session, QAction& toggle);
 
     // The frame shows another map, or none.
     void FollowShownMap();
@@ -41,12 +43,14 @@ signals:
 private:
     void Update();
     void Clear();
-    // The texts of the lines that the heat is of: those the selection touches, if any.
+    // The texts of the lines that the heat is of: the selected spawns', or those the
+    // list's selection touches, or all.
     std::vector<std::string> ChosenLines(bool& chosen) const;
     void Show(QImage picture, const MapHeat& heat, bool chosen);
 
     MapFrame& Frame_;
     QPlainTextEdit& List_;
+    const SpawnOverlay& Overlay_;
     const EditingSession& Session_;
     QAction& Toggle_;
     QLabel* Scale_;

@@ -56,7 +56,7 @@ MainWindow::MainWindow(Dialogs& dialogs, FileWriteSteps& writeSteps, QWidget* pa
     Document_ = new SpawnDocument(*SpawnList_, dialogs, writeSteps, this);
     Overlay_ = new SpawnOverlay(*SpawnList_->document(), Document_->Session(), this);
     // Made in the order their layers lie on the map, the lowest first.
-    Heat_ = new HeatLayer(*Content_, Layout_, *Frame_, *SpawnList_, Document_->Session(),
+    Heat_ = new HeatLayer(*Content_, Layout_, *Frame_, *SpawnList_, *Overlay_, Document_->Session(),
                           Layers_->HeatToggle());
     WorldView_ = new WorldView(*Frame_, *Lists_, *Layers_, this);
     SpawnsOnMap_ = new SpawnsOnMap(*Overlay_, *SpawnList_, *Frame_, *Lists_, Document_->Session(),

@@ -1,5 +1,6 @@
 // The heat of the spawns on the map: drawn where the monsters land once its toggle
-// is on, following the list's lines and selection, and gone with the toggle.
+// is on, following the list's lines, the spawns selected on the map or the list's
+// selection, and gone with the toggle.
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "ui/control_names.h"
 #include "ui/heat_layer.h"
 #include "ui/layer_toggles.h"
+#include "ui/spawn_overlay.h"
 #include "ui/toolkit/edit_box.h"
 
 using namespace kestrune;
@@ -79,6 +81,15 @@ private slots:
         QVERIFY(Hot(painted.pixel(19, 19)));
         QCOMPARE(painted.pixel(69, 59), kWhite);
         QVERIFY(window.Scale().toolTip().contains(QStringLiteral("所选的 1 行")));
+
+        // The second spawn selected on the map: its heat alone, before the list's selection.
+        auto& overlay = *window.Window().findChild<SpawnOverlay*>();
+        painted = window.PaintedAfterHeat(
+            [&] { overlay.Select({list.document()->findBlockByNumber(1)}, false); });
+        QVERIFY(Hot(painted.pixel(69, 59)));
+        QCOMPARE(painted.pixel(19, 19), kWhite);
+        painted = window.PaintedAfterHeat([&] { overlay.Select({}, false); });
+        QVERIFY(Hot(painted.pixel(19, 19)));
 
         // An edit moves the heat with the line once typing pauses.
         painted = window.PaintedAfterHeat([&] {

@@ -35,8 +35,9 @@ SpawnsOnMap::SpawnsOnMap(SpawnOverlay& overlay, QPlainTextEdit& list, MapFrame& 
     frame.AddOverlayPainter(
         [this](QPainter& painter, const QRect& visible) { Overlay_.Paint(painter, visible); });
     connect(&frame, &MapFrame::CellRightClicked, this, &SpawnsOnMap::OnCellRightClicked);
-    frame.AddCellHint(
-        [this](QPoint cell) { return QtText(StackHint(Overlay_.StackAt(cell.x(), cell.y()))); });
+    frame.AddCellHint([this](QPoint cell) {
+        return QtText(StackHint(Overlay_.StackAt(cell.x(), cell.y()), Frame_.ShownWalls().get()));
+    });
     connect(&frame, &MapFrame::CellDragged, this, &SpawnsOnMap::OnCellDragged);
     connect(&frame, &MapFrame::PointerMoved, this,
             [this](int x, int y) { Overlay_.HoverAt(x, y); });

@@ -1,10 +1,15 @@
-// The heat of the spawns on the map: drawn where the monsters land once its toggle
-// is on, following the list's lines, the spawns selected on the map or the list's
-// selection, and gone with the toggle.
+// Where the monsters land on the map: the heat, drawn once its toggle is on, following
+// the list's lines, the spawns selected on the map or the list's selection, and gone
+// with the toggle; and the monsters a square's line is expected never to place, in its
+// tooltip.
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolTip>
+#include <functional>
 #include <string>
 
 #include "core/files/paths.h"
@@ -25,8 +30,8 @@ namespace {
 // each over the 21 × 21 cells around (10, 10) and (60, 50). The spawns' captions cover
 // the top left of each square.
 struct HeatWindow : WindowFixture {
-    HeatWindow() {
-        WriteMap("N.MAP", 100, 80);
+    explicit HeatWindow(const std::function<bool(int x, int y)>& blocked = {}) {
+        WriteMap("N.MAP", 100, 80, blocked);
         WriteSettings(WriteGbkFile("MapInfo.txt", "[N 北原]\r\n"),
                       WriteGbkFile("Monster.txt", "M;1\r\n"),
                       Folder().Path() + std::string(1, kPathSeparator));
@@ -102,6 +107,23 @@ private slots:
         window.Toggle().setChecked(false);
         QCOMPARE(Painted(window.Controls().MapCanvas).pixel(29, 59), kWhite);
         QVERIFY(window.Scale().isHidden());
+    }
+
+    void aSquaresTooltipGivesTheMonstersExpectedNeverToBePlaced() {
+        // A map of walls alone: the server places none of the line's monsters. (On an
+        // open map the tooltip has no such word: see spawns_on_map_test.)
+        HeatWindow window([](int, int) { return true; });
+        SetEditText(window.Controls().SpawnList, "N 60 50 M 10 5 8\r\n");
+        window.Window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.Window()));
+        Canvas& canvas = window.Controls().MapCanvas;
+        const auto hint = [&](QPoint cell) {
+            QHelpEvent rest(QEvent::ToolTip, cell, canvas.mapToGlobal(cell));
+            QApplication::sendEvent(&canvas, &rest);
+            return QToolTip::text();
+        };
+        QCOMPARE(hint({60, 50}),
+                 QStringLiteral("M  数量 5  范围 10  时间 8  第 1 行  预计放不下 5.0 只"));
     }
 
     void aMapWithoutLinesIsCold() {

@@ -7,6 +7,7 @@
 
 #include "core/config/settings.h"
 #include "core/files/paths.h"
+#include "tests/support/comparable_paths.h"
 #include "tests/ui/support/window_fixture.h"
 
 using namespace kestrune;
@@ -62,12 +63,13 @@ private slots:
 
         const std::string maps = server.Folder().File("MIR200/Map") + kPathSeparator;
         WindowControls& controls = server.Controls();
-        QCOMPARE(Utf8(controls.MapInfoPath.text()), server.mapInfo);
-        QCOMPARE(Utf8(controls.MonsterFilePath.text()), server.monsters);
-        QCOMPARE(Utf8(controls.MapFolderPath.text()), maps);
-        QCOMPARE(ReadSetting(kMapInfoFileKey), server.mapInfo);
-        QCOMPARE(ReadSetting(kDbFileKey), server.monsters);
-        QCOMPARE(ReadSetting(kMapDirKey), maps);
+        QCOMPARE(ComparablePath(Utf8(controls.MapInfoPath.text())), ComparablePath(server.mapInfo));
+        QCOMPARE(ComparablePath(Utf8(controls.MonsterFilePath.text())),
+                 ComparablePath(server.monsters));
+        QCOMPARE(ComparablePath(Utf8(controls.MapFolderPath.text())), ComparablePath(maps));
+        QCOMPARE(ComparablePath(ReadSetting(kMapInfoFileKey)), ComparablePath(server.mapInfo));
+        QCOMPARE(ComparablePath(ReadSetting(kDbFileKey)), ComparablePath(server.monsters));
+        QCOMPARE(ComparablePath(ReadSetting(kMapDirKey)), ComparablePath(maps));
         QCOMPARE(controls.MapList.count(), 1);
         QCOMPARE(controls.MonsterList.count(), 1);
         QVERIFY(server.Guide().isHidden());

@@ -2,10 +2,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "tests/ui/support/window_fixture.h"
 #include "ui/control_names.h"
@@ -36,6 +39,31 @@ QString Shown(const QWidget& control) {
         return text->toPlainText();
     }
     return {};
+}
+
+// The path labels take their text's width, which the font decides (the table holds
+// them as the fonts of Linux lay them out), and their fields start right of them; all
+// else stands exactly where the table puts it.
+void CheckPlace(const QWidget& window, const QWidget& control, const QRect& geometry) {
+    const std::map<std::string, const char*> labelOfField = {
+        {names::kMapInfoPath, names::kMapInfoLabel},
+        {names::kMonsterFilePath, names::kMonsterFileLabel},
+        {names::kMapFolderPath, names::kMapFolderLabel}};
+    const std::string name = control.objectName().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(&control);
+        label &&
+        std::ranges::any_of(labelOfField, [&](const auto& pair) { return name == pair.second; })) {
+        QCOMPARE(label->pos(), geometry.topLeft());
+        QVERIFY(label->width() >= label->sizeHint().width());
+    } else if (const auto field = labelOfField.find(name); field != labelOfField.end()) {
+        const auto* itsLabel = window.findChild<QWidget*>(QString::fromUtf8(field->second));
+        QCOMPARE(control.y(), geometry.y());
+        QCOMPARE(control.height(), geometry.height());
+        QCOMPARE(control.geometry().right(), geometry.right());
+        QVERIFY(control.x() > itsLabel->geometry().right());
+    } else {
+        QCOMPARE(control.geometry(), geometry);
+    }
 }
 
 }  // namespace
@@ -111,7 +139,7 @@ private slots:
         const QWidget* expectedParent = window.findChild<QWidget*>(
             parent.isEmpty() ? QString::fromUtf8(names::kContent) : parent);
         QCOMPARE(control->parentWidget(), expectedParent);
-        QCOMPARE(control->geometry(), geometry);
+        CheckPlace(window, *control, geometry);
         QCOMPARE(Shown(*control), shown);
         QVERIFY(control->isEnabled());
         QVERIFY(!control->isHidden());
@@ -204,7 +232,7 @@ private slots:
         const auto* control =
             window.findChild<QWidget*>(QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(control != nullptr);
-        QCOMPARE(control->geometry(), geometry);
+        CheckPlace(window, *control, geometry);
         // Back to the opening size, back to the layout.
         fixture.ResizeLayout({818, 688});
         QCOMPARE(fixture.Controls().Viewport.geometry(), QRect(8, 8, 533, 440));

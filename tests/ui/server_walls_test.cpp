@@ -101,10 +101,11 @@ private slots:
             x->SetText("30");
         }
         for (NumberField* y : {&controls.Corner1Y, &controls.Corner2Y}) {
-            y->SetText("21");
+            y->SetText("1");
         }
         Click(controls.DrawAreaButton);
-        // The square's top edge runs along row 11, through the front walls.
+        // The square's bottom edge runs along row 11, through the front walls, clear of
+        // the caption at its top, whose width the font decides.
         const QImage painted = Painted(controls.MapCanvas);
         QCOMPARE(painted.pixel(30, 11), kPurple);
         QCOMPARE(painted.pixel(19, 11), kGrey);

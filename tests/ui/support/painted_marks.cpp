@@ -22,7 +22,7 @@ void CheckOutline(const QImage& picture, const QRect& corners, const QRect& capt
     const QPoint corner[] = {square.topLeft(), square.topRight(), square.bottomLeft(),
                              square.bottomRight()};
     for (int i = 0; i < 4; ++i) {
-        if (picture.rect().contains(corner[i])) {
+        if (picture.rect().contains(corner[i]) && !caption.contains(corner[i])) {
             QCOMPARE(picture.pixel(corner[i]), pen);
         }
         const QPoint outside = corner[i] + outward[i];

@@ -22,7 +22,7 @@ QRect Square(const QRect& corners);
 
 // The outline from corner to corner is drawn in `pen`: each of its corners that lies
 // on the picture has that colour, and the cell diagonally outside it is still white
-// (unless the caption covers it).
+// (each unless the caption covers it).
 void CheckOutline(const QImage& picture, const QRect& corners, const QRect& caption = {},
                   QRgb pen = kPurple);
 

@@ -28,7 +28,7 @@ void BackgroundWork::Cancel() {
     const std::scoped_lock lock(Mutex_);
     Running_.request_stop();
     Waiting_.reset();
-    Delivered_ = ++Given_;
+    ++Given_;
 }
 
 void BackgroundWork::Loop(std::stop_token stop) {
@@ -61,11 +61,9 @@ void BackgroundWork::Deliver(std::uint64_t job, const std::function<void()>& res
     if (job != Given_) {
         return;  // a newer job or a Cancel came since
     }
-    Delivered_ = job;
     if (result) {
         result();
     }
-    emit Delivered();
 }
 
 }  // namespace kestrune

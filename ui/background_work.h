@@ -31,12 +31,6 @@ public:
     void Run(Job job);
     // The running job is asked to stop, a waiting one is dropped, and neither delivers.
     void Cancel();
-    // A job was given whose result has not yet been delivered or dropped.
-    bool Busy() const { return Delivered_ != Given_; }
-
-signals:
-    // A job's result was delivered on the window's thread.
-    void Delivered();
 
 private:
     void Loop(std::stop_token stop);
@@ -47,10 +41,9 @@ private:
     std::optional<Job> Waiting_;  // with Mutex_
     std::uint64_t WaitingNumber_ = 0;
     std::stop_source Running_;  // with Mutex_: the stop of the newest job
-    // The window's thread alone:
-    std::uint64_t Given_ = 0;      // the number of the newest job, or of the last Cancel
-    std::uint64_t Delivered_ = 0;  // Given_ once the newest job is done
-    std::jthread Thread_;          // last: started once the rest is ready
+    // The newest job's number, or the last Cancel's; the window's thread changes it.
+    std::uint64_t Given_ = 0;
+    std::jthread Thread_;  // last: started once the rest is ready
 };
 
 }  // namespace kestrune

@@ -4,14 +4,15 @@
 
 namespace kestrune {
 
-BackgroundWork::BackgroundWork() : Thread_([this](std::stop_token stop) { Loop(stop); }) {}
+BackgroundWork::BackgroundWork() : Thread_([this] { Loop(); }) {}
 
 BackgroundWork::~BackgroundWork() {
     {
         const std::scoped_lock lock(Mutex_);
         Running_.request_stop();
+        Quit_ = true;
     }
-    Thread_.request_stop();
+    Wake_.notify_one();
     Thread_.join();
 }
 
@@ -31,14 +32,15 @@ void BackgroundWork::Cancel() {
     ++Given_;
 }
 
-void BackgroundWork::Loop(std::stop_token stop) {
+void BackgroundWork::Loop() {
     for (;;) {
         Job job;
         std::uint64_t number = 0;
         std::stop_token jobStop;
         {
             std::unique_lock lock(Mutex_);
-            if (!Wake_.wait(lock, stop, [this] { return Waiting_.has_value(); })) {
+            Wake_.wait(lock, [this] { return Quit_ || Waiting_.has_value(); });
+            if (Quit_) {
                 return;
             }
             job = std::move(*Waiting_);

@@ -33,17 +33,20 @@ public:
     void Cancel();
 
 private:
-    void Loop(std::stop_token stop);
+    void Loop();
     void Deliver(std::uint64_t job, const std::function<void()>& result);
 
+    // No stop callbacks and no condition_variable_any: with GCC 12's atomic waits where
+    // there is no futex (MinGW), removing a stop callback may deadlock (GCC bug 106183).
     std::mutex Mutex_;
-    std::condition_variable_any Wake_;
+    std::condition_variable Wake_;
     std::optional<Job> Waiting_;  // with Mutex_
     std::uint64_t WaitingNumber_ = 0;
     std::stop_source Running_;  // with Mutex_: the stop of the newest job
+    bool Quit_ = false;         // with Mutex_
     // The newest job's number, or the last Cancel's; the window's thread changes it.
     std::uint64_t Given_ = 0;
-    std::jthread Thread_;  // last: started once the rest is ready
+    std::thread Thread_;  // last: started once the rest is ready
 };
 
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QToolTip>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -95,7 +96,11 @@ public:
     void Hold(std::stop_token stop) {
         std::unique_lock lock(Mutex_);
         ++Held_;
-        Opened_.wait(lock, stop, [this] { return Open_; });
+        // The stop is polled: waiting on it would register a stop callback, whose removal
+        // may deadlock with GCC 12's atomic waits on MinGW (GCC bug 106183).
+        while (!Open_ && !stop.stop_requested()) {
+            Opened_.wait_for(lock, std::chrono::milliseconds(1));
+        }
         Stopped_ += stop.stop_requested() ? 1 : 0;
     }
     void Open() {
@@ -114,7 +119,7 @@ public:
 
 private:
     std::mutex Mutex_;
-    std::condition_variable_any Opened_;
+    std::condition_variable Opened_;
     bool Open_ = false;
     int Held_ = 0;
     int Stopped_ = 0;

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <string>
@@ -83,9 +82,9 @@ void BM_LongestStallOpeningAndChecking(benchmark::State& state) {
             QObject::connect(&document, &SpawnDocument::Opened, &check, [&check, done] {
                 QObject::connect(&check, &SpawnListCheck::Checked, done);
             });
-            window.Dialogs.FileAnswers.push_back(window.SpawnFile);
-            QTimer::singleShot(
-                0, &shown, [&shown] { QTest::keyClick(&shown, Qt::Key_O, Qt::ControlModifier); });
+            // As a file dropped on the window, once its event loop turns.
+            QTimer::singleShot(0, &document,
+                               [&document, &window] { document.OpenDropped(window.SpawnFile); });
         });
         state.SetIterationTime(stall);
     }

@@ -30,11 +30,11 @@ HeatLayer::HeatLayer(QWidget& window, WindowLayout& layout, MapFrame& frame, QPl
       Overlay_(overlay),
       Session_(session),
       Toggle_(toggle) {
-    // Over the frame's lower edge, right of the layer toggles.
-    Scale_ = PlaceLabel(&window, names::kHeatLegend, "", 366, 431, 172, 16);
+    // In the frame's top right corner, where the controls by its lower edge leave room.
+    Scale_ = PlaceLabel(&window, names::kHeatLegend, "", 367, 10, 172, 16);
     Scale_->setAutoFillBackground(true);
     Scale_->hide();
-    layout.Add(Scale_, {Share::None, Share::Map, Share::None, Share::None});
+    layout.Add(Scale_, {Share::Map, Share::None, Share::None, Share::None});
     frame.AddOverlayPainter([this](QPainter& painter, const QRect& visible) {
         if (!Picture_.isNull()) {
             painter.drawImage(visible, Picture_, visible);

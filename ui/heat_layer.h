@@ -2,7 +2,7 @@
 // monsters of the shown map's lines land, worked out on a thread of its own, again
 // after each change of the list once typing pauses. With spawns selected on the map,
 // only theirs; else with lines of the list selected, only theirs. It lies under the spawns'
-// squares; its scale stands by the frame's edge.
+// squares; its scale stands in the frame's top right corner.
 #pragma once
 
 #include <QAction>

@@ -56,8 +56,10 @@ int main(int argc, char** argv) {
     // Qt's folder on Windows is the roaming %APPDATA%\Kestrune, the one core names too.
     ExpectedConfigFolder() = kestrune::SystemUserConfigFolder();
 #else
-    // Qt's folder, and never the real home's.
+    // Qt's folder, and never the real home's; its data folder too, where a recovery
+    // that a real run left behind would ask a question.
     setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+    setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
     ExpectedConfigFolder() = kestrune::JoinPath(folder.Path(), "Kestrune");
 #endif
     return kestrune::StartUp(argc, argv);

@@ -9,6 +9,7 @@
 #include "ui/control_names.h"
 #include "ui/heat_picture.h"
 #include "ui/heat_texts.h"
+#include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/placing.h"
 #include "ui/toolkit/qt_text.h"
 
@@ -100,9 +101,7 @@ std::vector<std::string> HeatLayer::ChosenLines(bool& chosen) const {
         return lines;
     }
     if (!chosen) {
-        // The raw text holds the lines between paragraph separators: taken whole, it
-        // costs a fraction of the lines one by one.
-        return SplitText(TextFromQt(document.toRawText()), "\u2029");
+        return EditLines(List_);
     }
     const QTextBlock last = document.findBlock(cursor.selectionEnd());
     for (QTextBlock line = document.findBlock(cursor.selectionStart()); line.isValid();

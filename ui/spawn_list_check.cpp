@@ -11,6 +11,7 @@
 #include "core/spawns/world_checker.h"
 #include "core/text/text.h"
 #include "ui/problem_texts.h"
+#include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace kestrune {
@@ -19,8 +20,6 @@ namespace {
 
 // Long enough to wait out a burst of typing, short enough to follow it at once.
 constexpr int kPauseMilliseconds = 150;
-
-constexpr std::string_view kParagraphSeparator = "\u2029";
 
 bool HasError(const SpawnListCheck::MarkedLine& line) {
     return std::ranges::any_of(
@@ -99,10 +98,7 @@ std::vector<Problem> SpawnListCheck::Problems(const std::vector<std::string>& li
 
 void SpawnListCheck::CheckNow() {
     Pause_.stop();
-    // The raw text holds the lines, one per block, between paragraph separators; taken
-    // whole, it costs a fraction of the blocks' texts one by one.
-    std::vector<std::string> lines =
-        SplitText(TextFromQt(List_.document()->toRawText()), kParagraphSeparator);
+    std::vector<std::string> lines = EditLines(List_);
     Work_.Run([this, lines = std::move(lines), server = Server_,
                hook = StartHook_](std::stop_token stop) -> std::function<void()> {
         if (hook) {

@@ -14,6 +14,7 @@
 #include "ui/control_names.h"
 #include "ui/save_failure_text.h"
 #include "ui/statistics_tables.h"
+#include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace kestrune {
@@ -134,7 +135,7 @@ void StatisticsPanel::showEvent(QShowEvent* event) {
 
 void StatisticsPanel::Update() {
     Pause_.stop();
-    std::vector<std::string> lines = SplitText(TextFromQt(List_.document()->toRawText()), "\u2029");
+    std::vector<std::string> lines = EditLines(List_);
     Work_.Run([this, lines = std::move(lines),
                server = Server_](std::stop_token) -> std::function<void()> {
         auto statistics = std::make_shared<SpawnStatistics>(SpawnStatisticsOf(lines, *server));

@@ -3,6 +3,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "core/text/text.h"
 #include "ui/toolkit/qt_text.h"
 
 namespace kestrune {
@@ -30,6 +31,10 @@ std::string EditText(const QPlainTextEdit& box) {
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     return TextFromQt(text);
+}
+
+std::vector<std::string> EditLines(const QPlainTextEdit& box) {
+    return SplitText(TextFromQt(box.document()->toRawText()), "\u2029");
 }
 
 void SetEditText(QPlainTextEdit& box, std::string_view text) {

@@ -23,6 +23,9 @@ void SetEditText(NumberField& box, std::string_view text);
 
 std::string EditText(const QPlainTextEdit& box);
 void SetEditText(QPlainTextEdit& box, std::string_view text);
+// The box's lines, one per block, without line breaks: taken from the raw text whole,
+// at a fraction of the cost of the blocks' texts one by one.
+std::vector<std::string> EditLines(const QPlainTextEdit& box);
 
 // Replaces the whole content with a file's text, as the file's own: nothing to
 // undo (undoing must not bring another list into this file) and no changes to save.
